@@ -1,0 +1,12 @@
+#include "engine/components.h"
+
+#include "engine/scene/registry.h"
+#include "engine/scene/tilemap.h"
+
+namespace engine {
+
+void listComponents(Registry& registry) {
+    registry.add<Tilemap>("Tilemap");
+}
+
+} // namespace engine

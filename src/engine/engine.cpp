@@ -1,0 +1,73 @@
+#include "engine/engine.h"
+
+#include "engine/base/dice.h"
+#include "engine/base/main_queue.h"
+#include "engine/base/run_state.h"
+#include "engine/components.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+
+/// Each may use those before it, up to its own end.
+struct Engine::Services {
+    explicit Services(EngineOptions& options)
+        : device(std::move(options.device)), dice(options.seed), preferences(device.dataFolder),
+          assets(std::move(options.assetRoots)) {}
+
+    Device device;
+    Clock clock;
+    Dice dice;
+    MainQueue mainQueue;
+    Input input;
+    Disk disk;
+    Preferences preferences;
+    Registry registry;
+    Assets assets;
+    Stage stage;
+    Scenes scenes;
+};
+
+Engine::Engine(EngineOptions options) : services(std::make_unique<Services>(options)) {
+    listComponents(registry());
+}
+
+Engine::~Engine() {
+    quit();
+    stage().clear();
+    RunState::resetAll();
+}
+
+void Engine::frame(float seconds, std::span<const InputEvent> events) {
+    clock().beginFrame(seconds);
+    input().beginFrame(events);
+    mainQueue().runPosted();
+    if (scenes().switchIfDue()) prefs().save();
+    stage().startNewcomers();
+
+    while (clock().nextStep()) {
+        stage().callEach(&Component::fixedUpdate);
+    }
+
+    stage().callEach(&Component::update);
+    stage().advanceRoutines();
+    stage().callEach(&Component::animate);
+    stage().callEach(&Component::lateUpdate);
+    stage().destroyDue();
+}
+
+void Engine::setFocused(bool focused) {
+    if (std::exchange(hasFocus, focused) == focused) return;
+    stage().broadcast([&](Component& component) { component.onApplicationPause(!focused); });
+    if (!focused) prefs().save();
+}
+
+void Engine::quit() {
+    if (std::exchange(hasQuit, true)) return;
+    stage().broadcast([](Component& component) { component.onApplicationQuit(); });
+    prefs().save();
+}
+
+} // namespace engine

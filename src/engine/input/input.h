@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/base/service.h"
+#include "engine/math/vector.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// What the keys and the gamepad mean. The host decides which key is which.
+enum class Button { Left, Right, Up, Down, Jump, Active, Cancel };
+constexpr auto enumNames(Button) {
+    return std::array{"left", "right", "up", "down", "jump", "active", "cancel"};
+}
+
+enum class Axis { Horizontal, Vertical };
+
+/// Several keys may mean one button; each sends its own press and release.
+struct ButtonEvent {
+    Button button;
+    bool down;
+};
+
+/// Any key or gamepad button went down. `letter` is its small letter, or 0.
+struct KeyEvent {
+    char letter = 0;
+};
+
+enum class Phase { Began, Moved, Stationary, Ended };
+
+/// Screen positions are pixels from the lower-left corner.
+struct PointerEvent {
+    static constexpr int kMouse = -1;
+
+    /// A finger's number, or `kMouse` for the left button.
+    int id;
+    Phase phase;
+    Vec2 position;
+};
+
+struct WheelEvent {
+    Vec2 notches;
+};
+
+using InputEvent = std::variant<ButtonEvent, KeyEvent, PointerEvent, WheelEvent>;
+
+/// A finger or the mouse, from the frame of its press to the frame of its release.
+using Pointer = PointerEvent;
+
+/// The state of the controls in this frame.
+class Input : public Service<Input> {
+public:
+    bool held(Button button) const { return state(button).holds > 0; }
+    /// Went down in this frame.
+    bool pressed(Button button) const { return state(button).pressed; }
+    /// -1, 0 or 1.
+    int axis(Axis axis) const;
+    /// A key, a button or the mouse button went down in this frame.
+    bool anyPressed() const { return anything; }
+    bool letterPressed(char letter) const { return letters.find(letter) != std::string::npos; }
+
+    /// In the order they were pressed. A press shorter than a frame still begins in one frame and ends in the next.
+    std::span<const Pointer> pointers() const { return down; }
+    const Pointer* mouse() const;
+    const Pointer* firstTouch() const;
+    Vec2 mousePosition() const { return hover; }
+    Vec2 wheel() const { return wheelNotches; }
+
+    void beginFrame(std::span<const InputEvent> events);
+    /// Hides this frame's input from the rest of the frame, for something that has taken it all.
+    void swallow();
+
+private:
+    struct ButtonState {
+        int holds = 0;
+        bool pressed = false;
+    };
+
+    const ButtonState& state(Button button) const {
+        return swallowed ? kIdle : buttons[static_cast<std::size_t>(button)];
+    }
+    void take(const ButtonEvent& event);
+    void take(const KeyEvent& event);
+    void take(const PointerEvent& event);
+    void take(const WheelEvent& event) { wheelNotches += event.notches; }
+
+    static const ButtonState kIdle;
+    std::array<ButtonState, enumNames(Button{}).size()> buttons;
+    std::vector<Pointer> down;
+    /// Pointer events that must wait, because their pointer has already begun or ended in this frame.
+    std::vector<PointerEvent> late;
+    std::string letters;
+    Vec2 hover{0};
+    Vec2 wheelNotches{0};
+    bool anything = false;
+    bool swallowed = false;
+};
+
+inline Input& input() {
+    return Input::current();
+}
+
+} // namespace engine

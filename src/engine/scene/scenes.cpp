@@ -1,0 +1,50 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+
+SceneLoad::SceneLoad(std::string sceneName)
+    : name(std::move(sceneName)),
+      plan(std::async(std::launch::async, [wanted = name] { return &assets().get<ScenePlan>(wanted); })) {}
+
+void Scenes::load(const std::string& name) {
+    wanted = name;
+    dropBackgroundLoad();
+}
+
+Ref<SceneLoad> Scenes::loadInBackground(const std::string& name) {
+    dropBackgroundLoad();
+    background = std::make_unique<SceneLoad>(name);
+    return background.get();
+}
+
+void Scenes::dropBackgroundLoad() {
+    if (const auto dropped = std::move(background)) dropped->ended();
+}
+
+bool Scenes::switchIfDue() {
+    if (const auto name = std::exchange(wanted, std::nullopt)) {
+        // The old scene may have asked for another load since, and it must not be the new one's.
+        dropBackgroundLoad();
+        return enter(*name, [&] { return &assets().get<ScenePlan>(*name); });
+    }
+    if (!background || !background->allowed) return false;
+
+    // Waiting for a slow read here keeps the frame of the change the same on every machine.
+    const auto load = std::move(background);
+    load->ended();
+    return enter(load->name, [&] { return load->plan.get(); });
+}
+
+bool Scenes::enter(const std::string& name, const std::function<const ScenePlan*()>& plan) {
+    return log::guarded([&] {
+        const ScenePlan* scene = plan();
+        active = name;
+        ++count;
+        stage().load(scene->objects);
+    });
+}
+
+} // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/scene/stage.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/tilemap.h"
+
+#include <unordered_set>
+
+namespace engine {
+
+/// Components whose fields wait until every object they could name exists.
+struct Stage::Build {
+    std::vector<std::pair<Component*, const Template::Part*>> parts;
+};
+
+Stage::~Stage() = default;
+
+Ref<Object> Stage::create(std::string name, const Ref<Object>& parent) {
+    return instantiate(Template{.name = std::move(name)}, parent);
+}
+
+Ref<Object> Stage::instantiate(const Template& plan, const Ref<Object>& parent) {
+    Object* const object = build({&plan, 1}, parent.get()).front();
+    object->refreshActive();
+    return object;
+}
+
+Ref<Object> Stage::instantiate(const Template& plan, Vec3 position, const Ref<Object>& parent) {
+    Object* const object = build({&plan, 1}, parent.get(), position).front();
+    object->refreshActive();
+    return object;
+}
+
+std::vector<Object*> Stage::build(std::span<const Template> plans, Object* parent, std::optional<Vec3> position) {
+    Build made;
+    std::vector<Object*> roots;
+    for (const Template& plan : plans) roots.push_back(&build(plan, parent, made));
+    if (position) roots.front()->setPosition(*position);
+
+    bool sound = true;
+    for (const auto& [component, part] : made.parts)
+        for (const auto& value : part->values)
+            sound &= log::guarded([&, to = component] { value.first->read(value.second, to->self(), to->owner); });
+
+    // After a field has failed, most complaints would only be its echo.
+    if (!sound) return roots;
+    for (const auto& [component, part] : made.parts) {
+        try {
+            component->validate();
+        } catch (const DataError& failure) {
+            log::error("{}", failure.what());
+        } catch (const std::exception& failure) {
+            log::error("{}: {}", part->source.where(), failure.what());
+        }
+    }
+    return roots;
+}
+
+Object& Stage::build(const Template& plan, Object* parent, Build& made) {
+    Object& object = *objects.emplace_back(std::make_unique<Object>(plan.name));
+    object.tag = plan.tag;
+    object.layer = plan.layer;
+    object.switchedOn = plan.active;
+    object.link(parent);
+    object.setLocal(plan.transform);
+    for (const Template::Part& part : plan.parts) {
+        Component& component = attach(object, *part.type);
+        component.switchedOn = part.enabled;
+        made.parts.emplace_back(&component, &part);
+    }
+    if (const Ref<Tilemap> tilemap = plan.tiles.empty() ? nullptr : object.get<Tilemap>()) {
+        tilemap->setCellSize(plan.tileSize);
+        for (const Cell cell : plan.tiles) tilemap->set(cell, true);
+    }
+    for (const Template& child : plan.children) build(child, &object, made);
+    return object;
+}
+
+Component& Stage::attach(Object& object, const ComponentType& type) {
+    Component& component = *object.parts.emplace_back(type.create());
+    component.owner = &object;
+    component.kind = &type;
+    components.push_back(&component);
+    return component;
+}
+
+Ref<Object> Stage::find(std::string_view name) const {
+    for (const auto& object : objects)
+        if (object->name == name && object->active() && !object->doomed()) return object.get();
+    return nullptr;
+}
+
+Ref<Object> Stage::findAny(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    // What was kept from an earlier scene comes last: a scene means its own objects first.
+    const auto rank = [](const Object& object) {
+        const Object* root = &object;
+        while (root->parentObject) root = root->parentObject;
+        return (root->kept ? 2 : 0) + (root == &object ? 0 : 1);
+    };
+    Ref<Object> best;
+    int bestRank = std::numeric_limits<int>::max();
+    for (const auto& object : objects) {
+        if (object->name != path.substr(0, slash) || rank(*object) >= bestRank) continue;
+        if (const Ref<Object> found =
+                slash == path.npos ? Ref<Object>(object.get()) : object->find(path.substr(slash + 1))) {
+            best = found;
+            bestRank = rank(*object);
+        }
+    }
+    return best;
+}
+
+std::vector<Ref<Object>> Stage::findTagged(std::string_view tag) const {
+    std::vector<Ref<Object>> found;
+    for (const auto& object : objects)
+        if (object->tag == tag && object->active()) found.emplace_back(object.get());
+    return found;
+}
+
+void Stage::load(std::span<const Template> plans) {
+    destroyRoots(false);
+    // All are active before the first wakes, so that each can find the others.
+    std::vector<Component*> waking;
+    for (Object* root : build(plans, nullptr)) root->markActive(waking);
+    for (Component* component : waking) component->refresh();
+}
+
+void Stage::rehearse(std::span<const Template> plans) {
+    for (Object* root : build(plans, nullptr)) root->destroy();
+    destroyDoomed();
+}
+
+void Stage::clear() {
+    while (!objects.empty()) destroyRoots(true);
+}
+
+void Stage::startNewcomers() {
+    while (std::exchange(newcomers, false)) {
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component& component = *components[i];
+            if (component.started || !component.live || component.owner->doomed()) continue;
+            component.started = true;
+            component.guarded([&] { component.start(); });
+        }
+    }
+}
+
+void Stage::callEach(void (Component::*callback)()) {
+    startNewcomers();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (component.live && component.started && !component.owner->doomed())
+            component.guarded([&] { (component.*callback)(); });
+    }
+}
+
+void Stage::broadcast(const std::function<void(Component&)>& callback) {
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (component.awoken && component.owner->active()) component.guarded([&] { callback(component); });
+    }
+}
+
+void Stage::advanceRoutines() {
+    for (std::size_t i = 0; i < components.size(); ++i)
+        if (!components[i]->routines.empty()) components[i]->advanceRoutines();
+}
+
+void Stage::destroyLater(Object& object, float delay) {
+    timers.push_back({&object, clock().time() + delay});
+}
+
+void Stage::destroyDue() {
+    for (const Timer& timer : timers)
+        if (timer.object && timer.due <= clock().time()) timer.object->destroy();
+    destroyDoomed();
+    std::erase_if(timers, [](const Timer& timer) { return !timer.object; });
+}
+
+void Stage::destroyRoots(bool keptToo) {
+    clearing = true;
+    for (const auto& object : objects)
+        if (!object->parentObject && (keptToo || !object->kept)) object->destroy();
+    destroyDoomed();
+    clearing = false;
+}
+
+void Stage::destroyDoomed() {
+    // Farewells may doom more objects.
+    while (!doomed.empty()) {
+        std::vector<Object*> leaving;
+        for (const Ref<Object>& object : std::exchange(doomed, {}))
+            if (object) condemn(*object, leaving);
+
+        for (Object* object : leaving) object->setActive(false);
+        std::unordered_set<const Object*> gone;
+        for (Object* object : leaving) {
+            if (!gone.insert(object).second) continue;
+            for (const auto& component : object->parts)
+                if (component->awoken) component->guarded([&] { component->onDestroy(); });
+        }
+
+        for (Object* object : leaving) {
+            // A farewell may have hung something new on it.
+            for (Object* late : std::vector(object->childObjects))
+                if (!gone.contains(late)) late->setParent(nullptr);
+            object->link(nullptr);
+        }
+        std::erase_if(components, [&](const Component* component) { return gone.contains(component->owner); });
+        std::erase_if(objects, [&](const auto& object) { return gone.contains(object.get()); });
+    }
+}
+
+void Stage::condemn(Object& object, std::vector<Object*>& branch) {
+    object.destroying = true;
+    branch.push_back(&object);
+    for (Object* child : std::vector(object.childObjects)) {
+        if (child->outlivesParent && !clearing && !child->doomed())
+            child->setParent(nullptr);
+        else
+            condemn(*child, branch);
+    }
+}
+
+} // namespace engine

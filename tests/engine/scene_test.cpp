@@ -1,0 +1,192 @@
+#include "engine/scene/call.h"
+#include "engine/scene/tilemap.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> diary;
+
+/// Writes down what happens to it.
+class Witness : public Component {
+public:
+    static void describe(Type<Witness>& type) {
+        type.field("friend", &Witness::other).field("count", &Witness::count).field("call", &Witness::call);
+        type.method("add", &Witness::add);
+    }
+
+    void awake() override { note("awake"); }
+    void start() override { note("start"); }
+    void onDestroy() override { note("destroy"); }
+    void add(int amount) { count += amount; }
+
+    Routine countSlowly() {
+        ++count;
+        co_await seconds(1);
+        ++count;
+        co_await pauseInRealTime();
+        ++count;
+    }
+
+    Ref<Object> other;
+    Call call;
+    int count = 0;
+
+private:
+    static Routine pauseInRealTime() { co_await realSeconds(0.5f); }
+    void note(const char* what) const { diary.push_back(object().name + " " + what); }
+};
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() {
+        diary.clear();
+        registry().add<Witness>("Witness");
+    }
+};
+
+TEST_F(SceneTest, AllWakeInFileOrderBeforeAnyStartsAndHiddenOnesWait) {
+    loadScene("objects: [{name: a, Witness: {}, children: [{name: b, Witness: {}}]},"
+              " {name: c, active: false, Witness: {}}, {name: d, Witness: {}}]");
+    EXPECT_THAT(std::exchange(diary, {}),
+                ElementsAre("a awake", "b awake", "d awake", "a start", "b start", "d start"));
+    object("c").setActive(true);
+    step();
+    EXPECT_THAT(diary, ElementsAre("c awake", "c start"));
+}
+
+TEST_F(SceneTest, ATemplatesNamesMeanItsOwnObjectsAndCanBeChangedFromOutside) {
+    assets().provide("templates/pair.yaml",
+                     "Witness: {friend: twin, call: twin.add(2)}\nchildren: [{name: twin, Witness: {count: 1}}]");
+    loadScene("objects: [{template: pair, name: a}, {template: pair, name: b, with: {twin: {Witness: {count: 5}}}}]");
+    component<Witness>("b").call();
+    EXPECT_EQ(component<Witness>("b").other, &object("b/twin"));
+    EXPECT_EQ(component<Witness>("a/twin").count, 1);
+    EXPECT_EQ(component<Witness>("b/twin").count, 7);
+}
+
+TEST_F(SceneTest, EveryFaultInDataNamesItsFileLineAndCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"  - {Witless: {}}", "unknown component 'Witless'"},
+        {"  - {Witness: {cuont: 1}}", "no field 'cuont'"},
+        {"  - {Witness: {count: many}}", "'many' is not a whole number"},
+        {"  - {Witness: {friend: nobody}}", "no object named 'nobody'"},
+        {"  - {Witness: {call: subtract(1)}}", "no method 'subtract'"},
+        {"  - {template: nothing}", "no file templates/nothing.yaml"},
+        {"  - {name: a, name: b}", "given twice"},
+        {"  - {name: [}", "illegal flow end"},
+        {"map: '?'", "'?' is not in the legend"},
+    };
+    for (const auto& [line, cause] : cases) {
+        loadScene(std::string("objects:\n") + line);
+        EXPECT_THAT(takeErrors(), ElementsAre(AllOf(HasSubstr(".yaml:2: "), HasSubstr(cause)))) << line;
+    }
+}
+
+TEST_F(SceneTest, AMapPaintsTilesPlacesObjectsAndStretchesAreas) {
+    loadScene(R"(
+origin: [10, -1]
+margin: 2
+map: |
+  .C~~.
+  .#~~#
+  #####
+legend:
+  '#': {tiles: ground}
+  C: {place: cat}
+  '~': {name: pool, span: area}
+objects: [{name: ground, Tilemap: {}}, {name: cat, at: [0, 0.25, 3]}]
+)");
+    EXPECT_EQ(object("cat").position(), Vec3(11.5, 1.25, 3));
+    EXPECT_EQ(object("pool").xy(), Vec2(13, 0));
+    EXPECT_EQ(object("pool").local().scale, Vec2(2, 2));
+    const Tilemap& ground = component<Tilemap>("ground");
+    for (const Cell cell : {Cell(11, 0), Cell(8, -3), Cell(16, 0)}) EXPECT_TRUE(ground.has(cell));
+    for (const Cell cell : {Cell(10, 0), Cell(12, 0), Cell(7, -1), Cell(14, 1)}) EXPECT_FALSE(ground.has(cell));
+}
+
+TEST_F(SceneTest, ChildrenFollowTheirParentAndKeepTheirPlaceWhenTheyLeave) {
+    loadScene("objects: [{name: a, at: [1, 0], angle: 90, scale: 2}, {name: b, at: [1, 2]}]");
+    object("b").setParent(&object("a"));
+    object("a").setAngle(180);
+    object("b").setParent(nullptr);
+    object("a").move({5, 5});
+    EXPECT_NEAR(glm::distance(object("b").xy(), Vec2(-1, 0)), 0, 1e-5);
+    EXPECT_EQ(object("b").local().scale, Vec2(1));
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheFramesEndAndSparesWhatOutlivesItsParent) {
+    loadScene("objects: [{name: a, children: [{name: b}, {name: c}]}]");
+    const Ref<Object> a = &object("a"), b = &object("b"), c = &object("c");
+    c->outlivesParent = true;
+    a->destroy();
+    EXPECT_TRUE(a && b);
+    step();
+    EXPECT_FALSE(a || b);
+    EXPECT_THROW(b->destroy(), std::logic_error);
+    EXPECT_TRUE(c->active());
+}
+
+TEST_F(SceneTest, RoutinesWaitOnTheirOwnKindOfTimeAndEndWithTheirObject) {
+    loadScene("objects: [{name: a, Witness: {}}, {name: b, Witness: {}}]");
+    Witness &a = component<Witness>("a"), &b = component<Witness>("b");
+    a.run(a.countSlowly());
+    b.run(b.countSlowly());
+    object("b").setActive(false);
+    object("b").setActive(true);
+    step(59);
+    engine::clock().setTimeScale(0);
+    step(100);
+    EXPECT_EQ(a.count, 1);
+    engine::clock().setTimeScale(1);
+    step();
+    EXPECT_EQ(a.count, 2);
+    engine::clock().setTimeScale(0);
+    step(30);
+    EXPECT_EQ(a.count, 3);
+    EXPECT_EQ(b.count, 1);
+}
+
+TEST_F(SceneTest, ABackgroundLoadWaitsToBeAllowedAndKeptObjectsSurviveIt) {
+    assets().provide("scenes/next.yaml", "objects: [{name: c}]");
+    loadScene("objects: [{name: a}, {name: b}]");
+    object("a").keepAcrossScenes();
+    const Ref<SceneLoad> load = scenes().loadInBackground("next");
+    step(5);
+    EXPECT_TRUE(stage().find("b"));
+    load->allowActivation();
+    step();
+    EXPECT_FALSE(load || stage().find("b"));
+    EXPECT_TRUE(stage().find("a") && stage().find("c"));
+}
+
+TEST_F(SceneTest, EveryFrameNearTheDisplaysPeriodGetsExactlyOneStep) {
+    const auto stepsIn = [](float seconds) {
+        int steps = 0;
+        for (engine::clock().beginFrame(seconds); engine::clock().nextStep();) ++steps;
+        return steps;
+    };
+    for (int frame = 0; frame < 10000; ++frame) ASSERT_EQ(stepsIn(frame % 3 ? 0.0158f : 0.0179f), 1);
+    engine::clock().setStep(0);
+    EXPECT_LE(stepsIn(5), 8);
+}
+
+TEST_F(SceneTest, ATapWithinOneFrameIsSeenToBeginAndThenToEnd) {
+    send(PointerEvent{3, Phase::Began, {1, 1}});
+    send(PointerEvent{3, Phase::Ended, {1, 1}});
+    send(ButtonEvent{Button::Jump, true});
+    send(ButtonEvent{Button::Jump, false});
+    step();
+    EXPECT_TRUE(input().pressed(Button::Jump));
+    EXPECT_EQ(input().firstTouch()->phase, Phase::Began);
+    step();
+    EXPECT_EQ(input().firstTouch()->phase, Phase::Ended);
+    step();
+    EXPECT_FALSE(input().firstTouch());
+}
+
+} // namespace

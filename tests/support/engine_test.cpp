@@ -1,0 +1,45 @@
+#include "support/engine_test.h"
+
+namespace fs = std::filesystem;
+
+fs::path buildFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "lanternpaw-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder could be made");
+    path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+EngineTest::EngineTest()
+    : listener([this](engine::log::Level level, const std::string& message) {
+          if (level == engine::log::Level::Error) errors.push_back(message);
+      }) {
+    running.emplace(engine::EngineOptions{.assetRoots = {buildFolder() / "assets", buildFolder() / "baked"}});
+}
+
+EngineTest::~EngineTest() {
+    running.reset();
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+void EngineTest::loadScene(const std::string& yaml) {
+    const std::string name = fmt::format("test{}", engine::clock().frame());
+    engine::assets().provide("scenes/" + name + ".yaml", yaml);
+    engine::scenes().load(name);
+    step();
+}
+
+void EngineTest::step(int frames) {
+    for (int i = 0; i < frames; ++i) running->frame(engine::Clock::kDefaultStep, std::exchange(events, {}));
+}
+
+void EngineTest::stepSeconds(float seconds) {
+    step(static_cast<int>(std::lround(seconds / engine::Clock::kDefaultStep)));
+}
