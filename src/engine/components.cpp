@@ -1,11 +1,13 @@
 #include "engine/components.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/tilemap.h"
 
 namespace engine {
 
 void listComponents(Registry& registry) {
+    registry.add<Animator>("Animator");
     registry.add<Tilemap>("Tilemap");
 }
 
