@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/base/dice.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/run_state.h"
@@ -22,6 +23,7 @@ struct Engine::Services {
     Dice dice;
     MainQueue mainQueue;
     Input input;
+    Audio audio;
     Disk disk;
     Preferences preferences;
     Registry registry;
@@ -56,6 +58,7 @@ void Engine::frame(float seconds, std::span<const InputEvent> events) {
     stage().callEach(&Component::animate);
     stage().callEach(&Component::lateUpdate);
     stage().destroyDue();
+    audio().endFrame();
 }
 
 void Engine::setFocused(bool focused) {
