@@ -1,0 +1,228 @@
+#include "host/sound_device.h"
+
+#include "engine/base/log.h"
+#include "host/clip_decoder.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <map>
+#include <optional>
+
+namespace host {
+namespace {
+
+using engine::Clip;
+using engine::SoundCommand;
+
+constexpr int kChannels = 48;
+/// One-shots leave the first channels to the sources, so no burst of effects can keep the music from starting.
+constexpr int kSourceChannels = 16;
+constexpr int kBufferFrames = 512;
+constexpr int kStopFade = 60;         // milliseconds
+constexpr float kLongestKeptClip = 8; // seconds
+
+/// Channels are mixed this many times too quietly, so their sum has room; the limiter brings it back up.
+constexpr float kHeadroom = 2;
+constexpr float kLimiterKnee = 0.7f;     // of full scale
+constexpr float kLimiterCeiling = 0.97f; // of full scale
+
+/// What each channel goes on with when its pass ends. Read by the audio thread.
+std::array<std::atomic<Mix_Chunk*>, kChannels> followUps;
+
+/// Called in the middle of mixing a buffer, so the next pass begins on the very next sample.
+void playFollowUp(int channel) {
+    if (Mix_Chunk* chunk = followUps[channel]) Mix_PlayChannel(channel, chunk, 0);
+}
+
+void limit(void*, Uint8* stream, int bytes) {
+    constexpr float kFullScale = 32768, kRange = kLimiterCeiling - kLimiterKnee;
+    for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+        float level = std::abs(sample * kHeadroom / kFullScale);
+        if (level > kLimiterKnee) level = kLimiterKnee + kRange * std::tanh((level - kLimiterKnee) / kRange);
+        sample = static_cast<Sint16>(std::copysign(level * kFullScale, sample));
+    }
+}
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume / kHeadroom, 0.f, 1.f) * MIX_MAX_VOLUME));
+}
+
+/// A clip on its way into memory, or already there.
+class Decoding {
+public:
+    explicit Decoding(const Clip& clip) : work(std::async(std::launch::async, decodeClip, clip.file)) {}
+
+    bool finished() {
+        if (work.valid() && work.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            engine::log::guarded([&] { collect(); });
+        return !work.valid();
+    }
+
+    /// Null until it has finished, and for good if it failed.
+    Mix_Chunk* chunk() { return finished() ? mixChunk.get() : nullptr; }
+
+private:
+    void collect() {
+        samples = work.get();
+        mixChunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), std::span(samples).size_bytes()));
+    }
+
+    std::future<std::vector<std::int16_t>> work;
+    std::vector<std::int16_t> samples;
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> mixChunk{nullptr, Mix_FreeChunk};
+};
+
+} // namespace
+
+/// Gives each sound a channel of the open device, and keeps the samples that the channels need.
+class SoundDevice::Mixer {
+public:
+    Mixer() {
+        Mix_AllocateChannels(kChannels);
+        Mix_ChannelFinished(playFollowUp);
+        Mix_SetPostMix(limit, nullptr);
+    }
+
+    ~Mixer() {
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        for (auto& followUp : followUps) followUp = nullptr;
+    }
+
+    void carryOut(const SoundCommand& command) {
+        switch (command.kind) {
+        case SoundCommand::Kind::Play: stop(command.source); return claim(0, kSourceChannels, command);
+        case SoundCommand::Kind::Adjust: return adjust(command);
+        case SoundCommand::Kind::Stop: return stop(command.source);
+        case SoundCommand::Kind::OneShot: return addOneShot(command);
+        }
+    }
+
+    void update() {
+        for (int channel = 0; channel < kChannels; ++channel) feed(channel);
+        forgetIdleTracks();
+    }
+
+private:
+    /// What is asked of one channel.
+    struct Voice {
+        int source = 0;
+        /// Set until the clip has started.
+        const Clip* waiting = nullptr;
+        const Clip* thenLoop = nullptr;
+        float volume = 0;
+    };
+
+    bool isFree(int channel) const {
+        return !voices[channel].waiting && !voices[channel].thenLoop && !Mix_Playing(channel);
+    }
+
+    /// Takes a free channel in the range. When there is none, the sound is dropped.
+    void claim(int first, int end, const SoundCommand& command) {
+        for (int channel = first; channel < end; ++channel) {
+            if (!isFree(channel)) continue;
+            voices[channel] = {command.source, command.clip, command.thenLoop, command.volume};
+            return;
+        }
+    }
+
+    /// Copies of a clip that start together would only add up to a louder one.
+    void addOneShot(const SoundCommand& command) {
+        for (Voice& voice : std::span(voices).subspan(kSourceChannels)) {
+            if (voice.waiting != command.clip) continue;
+            voice.volume = std::max(voice.volume, command.volume);
+            return;
+        }
+        claim(kSourceChannels, kChannels, command);
+    }
+
+    std::optional<int> channelOf(int source) const {
+        const auto found = std::ranges::find(voices, source, &Voice::source);
+        if (found == voices.end()) return std::nullopt;
+        return static_cast<int>(found - voices.begin());
+    }
+
+    void adjust(const SoundCommand& command) {
+        const std::optional<int> channel = channelOf(command.source);
+        if (!channel) return;
+        voices[*channel].volume = command.volume;
+        voices[*channel].thenLoop = command.thenLoop;
+        Mix_Volume(*channel, mixerVolume(command.volume));
+    }
+
+    void stop(int source) {
+        const std::optional<int> channel = channelOf(source);
+        if (!channel) return;
+        voices[*channel] = {};
+        followUps[*channel] = nullptr;
+        // The mixer declines to fade a channel that is silent already.
+        if (Mix_FadeOutChannel(*channel, kStopFade) == 0) Mix_HaltChannel(*channel);
+    }
+
+    void feed(int channel) {
+        Voice& voice = voices[channel];
+        Mix_Chunk* followUp = voice.thenLoop ? decodingOf(*voice.thenLoop).chunk() : nullptr;
+        const bool goesOnByItself = followUps[channel].exchange(followUp) && !voice.waiting;
+        if (goesOnByItself) return;
+
+        // A loop also starts from here if it was not ready when the pass before it ended.
+        const Clip* due = voice.waiting ? voice.waiting : voice.thenLoop;
+        if (!due || Mix_Playing(channel) || !decodingOf(*due).finished()) return;
+        voice.waiting = nullptr;
+        Mix_Volume(channel, mixerVolume(voice.volume));
+        if (Mix_Chunk* chunk = decodingOf(*due).chunk()) Mix_PlayChannel(channel, chunk, 0);
+    }
+
+    Decoding& decodingOf(const Clip& clip) { return decodings.try_emplace(&clip, clip).first->second; }
+
+    bool inUse(const Clip* clip, const Mix_Chunk* chunk) const {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (voices[channel].waiting == clip || voices[channel].thenLoop == clip) return true;
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
+    }
+
+    /// A track takes ten megabytes a minute, so only effects stay in memory.
+    void forgetIdleTracks() {
+        for (auto entry = decodings.begin(); entry != decodings.end();) {
+            auto& [clip, decoding] = *entry;
+            const bool idle = clip->length > kLongestKeptClip && decoding.finished() && !inUse(clip, decoding.chunk());
+            entry = idle ? decodings.erase(entry) : std::next(entry);
+        }
+    }
+
+    std::array<Voice, kChannels> voices;
+    std::map<const Clip*, Decoding> decodings;
+};
+
+SoundDevice::SoundDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr,
+                            /*allowed changes*/ 0) == 0)
+        mixer = std::make_unique<Mixer>();
+    else
+        engine::log::warning("playing without sound: {}", SDL_GetError());
+}
+
+SoundDevice::~SoundDevice() {
+    if (mixer) {
+        mixer.reset();
+        Mix_CloseAudio();
+    }
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundDevice::play(std::span<const SoundCommand> commands) {
+    if (!mixer) return;
+    for (const SoundCommand& command : commands) mixer->carryOut(command);
+    mixer->update();
+}
+
+} // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/audio/sound_command.h"
+
+#include <memory>
+#include <span>
+
+namespace host {
+
+/// Carries out the engine's sound commands. Where the machine has no sound, it does nothing. One may exist at a time.
+class SoundDevice {
+public:
+    SoundDevice();
+    ~SoundDevice();
+
+    bool isOpen() const { return mixer != nullptr; }
+    /// To be called every frame, even with no commands: clips are decoded in the background and start when ready.
+    void play(std::span<const engine::SoundCommand> commands);
+
+private:
+    class Mixer;
+    std::unique_ptr<Mixer> mixer;
+};
+
+} // namespace host
