@@ -92,13 +92,13 @@ apply highpass 30 "${finish[@]}"
 
 if [[ $source == */music/*.abc ]]; then
     loop=$(score_seconds)
-    rms_db=$music_rms_db peak_db=$music_peak_db
+    rms_db=$music_rms_db peak_db=$music_peak_db quality=3
 else
     loop=$(setting loop)
-    rms_db=0 peak_db=$(setting peak)
+    rms_db=0 peak_db=$(setting peak) quality=9 # a pure tone would tick at its seam with less
 fi
 if [[ $loop ]]; then fold_tail "$loop"; else trim_tail; fi
 
 mkdir -p "$(dirname "$output")"
-sox "$sound" -C 3 --comment "" "$work/clip.ogg" gain "$(gain_for $rms_db "${peak_db:-$effect_peak_db}")"
+sox "$sound" -C $quality --comment "" "$work/clip.ogg" gain "$(gain_for $rms_db "${peak_db:-$effect_peak_db}")"
 mv "$work/clip.ogg" "$output"
