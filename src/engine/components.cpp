@@ -2,6 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/tilemap.h"
 
@@ -10,6 +13,10 @@ namespace engine {
 void listComponents(Registry& registry) {
     registry.add<Animator>("Animator");
     registry.add<AudioSource>("AudioSource");
+    registry.add<Camera>("Camera");
+    registry.add<ParticleSystem>("ParticleSystem");
+    registry.add<PixelPerfectCamera>("PixelPerfectCamera");
+    registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<Tilemap>("Tilemap");
 }
 

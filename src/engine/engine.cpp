@@ -5,6 +5,7 @@
 #include "engine/base/main_queue.h"
 #include "engine/base/run_state.h"
 #include "engine/components.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/disk.h"
@@ -59,6 +60,14 @@ void Engine::frame(float seconds, std::span<const InputEvent> events) {
     stage().callEach(&Component::lateUpdate);
     stage().destroyDue();
     audio().endFrame();
+}
+
+void Engine::draw(DrawList& list) {
+    list.clear();
+    list.time = clock().time();
+    list.realTime = clock().realTime();
+    list.scene = scenes().entered();
+    drawWorld(list);
 }
 
 void Engine::setFocused(bool focused) {

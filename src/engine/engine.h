@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct DrawList;
+
 struct EngineOptions {
     /// The folders that hold assets and what was baked from them.
     std::vector<std::filesystem::path> assetRoots;
@@ -23,6 +25,8 @@ public:
     ~Engine();
 
     void frame(float seconds, std::span<const InputEvent> events = {});
+    /// Replaces what the list holds with the picture of the last frame.
+    void draw(DrawList& list);
     /// Losing the focus is going to the background.
     void setFocused(bool focused);
     /// Tells the game that it is ending and saves. Only the first call counts.

@@ -1,0 +1,165 @@
+#include "engine/graphics/sprite.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+/// The index `art/<name>.json`, as the baking writes it.
+struct Atlas {
+    static std::string fileOf(const std::string& name) { return "art/" + name + ".json"; }
+    static std::string holding(const std::string& sprite) { return sprite.substr(0, sprite.find('/')); }
+    static Atlas load(const std::string& name);
+
+    std::map<std::string, Sprite> sprites;
+};
+
+Vec4 edgesOf(const nlohmann::json& list) {
+    return {list.at(0).get<float>(), list.at(1).get<float>(), list.at(2).get<float>(), list.at(3).get<float>()};
+}
+
+Rect rectOf(const nlohmann::json& list) {
+    const Vec4 edges = edgesOf(list);
+    return Rect::between({edges[0], edges[1]}, {edges[2], edges[3]});
+}
+
+Atlas Atlas::load(const std::string& name) try {
+    Atlas atlas;
+    const auto index = nlohmann::json::parse(assets().text(fileOf(name)));
+    for (const auto& [sprite, entry] : index.items())
+        atlas.sprites[sprite] = {.name = sprite,
+                                 .texture = &assets().get<Texture>(entry.at("page")),
+                                 .bounds = rectOf(entry.at("bounds")),
+                                 .quad = rectOf(entry.at("quad")),
+                                 .uv = rectOf(entry.at("uv")),
+                                 .border = edgesOf(entry.at("border")),
+                                 .opaque = entry.at("opaque")};
+    return atlas;
+} catch (const nlohmann::json::exception& failure) {
+    throw MissingAsset(fileOf(name) + " is damaged: " + failure.what());
+}
+
+/// From where to where, along one axis.
+struct Stretch {
+    float from;
+    float to;
+
+    float length() const { return to - from; }
+    float at(float share) const { return glm::mix(from, to, share); }
+    float shareOf(float point) const { return (point - from) / length(); }
+};
+
+Stretch along(int axis, const Rect& rect) {
+    return {rect.min()[axis], rect.max()[axis]};
+}
+
+/// A stretch of the area, and the share of the sprite's quad that it shows.
+struct Slice {
+    Stretch place;
+    Stretch shows;
+};
+
+/// Lays the whole picture over `place`, without its clear margins.
+Stretch trimmed(const Sprite& sprite, int axis, Stretch place) {
+    const Stretch whole = along(axis, sprite.bounds);
+    const Stretch quad = along(axis, sprite.quad);
+    return {place.at(whole.shareOf(quad.from)), place.at(whole.shareOf(quad.to))};
+}
+
+std::vector<Slice> repeated(const Sprite& sprite, int axis, Stretch area, Stretch visible) {
+    const float period = sprite.size()[axis];
+    const float end = std::min(area.to, visible.to);
+    std::vector<Slice> slices;
+    for (float i = std::floor(std::max(visible.from - area.from, 0.f) / period); area.from + i * period < end; ++i) {
+        const Stretch tile = trimmed(sprite, axis, {area.from + i * period, area.from + (i + 1) * period});
+        const float cut = std::min(tile.to, area.to);
+        if (cut > tile.from) slices.push_back({{tile.from, cut}, {0, tile.shareOf(cut)}});
+    }
+    return slices;
+}
+
+/// `squeeze` shrinks the borders of an area too small to hold them.
+std::vector<Slice> sliced(const Sprite& sprite, int axis, Stretch area, float squeeze) {
+    const float low = sprite.border[axis];
+    const float high = sprite.border[axis + 2];
+    const Stretch middle{area.from + low * squeeze, area.to - high * squeeze};
+    const Stretch shown{low / sprite.size()[axis], 1 - high / sprite.size()[axis]};
+    std::vector<Slice> slices{
+        {{area.from, middle.from}, {0, shown.from}}, {middle, shown}, {{middle.to, area.to}, {shown.to, 1}}};
+    std::erase_if(slices, [](const Slice& slice) { return slice.place.length() <= 0; });
+    return slices;
+}
+
+std::vector<Slice> slicesOf(const Sprite& sprite, int axis, const Rect& area, SpriteMode mode, const Rect& visible) {
+    if (mode == SpriteMode::Repeat || (mode == SpriteMode::RepeatX && axis == 0))
+        return repeated(sprite, axis, along(axis, area), along(axis, visible));
+    if (mode == SpriteMode::Sliced && sprite.border != Vec4(0)) {
+        const Vec2 borders = Vec2(sprite.border[0], sprite.border[1]) + Vec2(sprite.border[2], sprite.border[3]);
+        const Vec2 room = area.size() / glm::max(borders, area.size());
+        return sliced(sprite, axis, along(axis, area), std::min(room.x, room.y));
+    }
+    return {{trimmed(sprite, axis, along(axis, area)), {0, 1}}};
+}
+
+void drawSlices(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area,
+                std::span<const Slice> columns, std::span<const Slice> rows, const Brush& brush) {
+    const Tint tint = tintOf(brush.color, brush.additive);
+    const Paint paint{sprite.texture, brush.material, sprite.opaque && tint.a == UINT8_MAX && !brush.material};
+    const Vec2 right = rotated({place.scale.x, 0}, place.angle);
+    const Vec2 up = rotated({0, place.scale.y}, place.angle);
+    for (const Slice& row : rows) {
+        for (const Slice& column : columns) {
+            const auto corner = [&](float x, float y) {
+                const Vec2 point(column.place.at(x), row.place.at(y));
+                return Vertex{Vec2(place.position) + point.x * right + point.y * up,
+                              sprite.uv.min() + sprite.uv.size() * Vec2(column.shows.at(x), 1 - row.shows.at(y)), tint,
+                              (point - area.min()) / area.size()};
+            };
+            mesh.addQuad(paint, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        }
+    }
+}
+
+template <class Map>
+Rect mappedBounds(const Rect& area, Map map) {
+    Vec2 low = map(area.min());
+    Vec2 high = low;
+    for (const Vec2 corner : {area.max(), Vec2(area.x, area.max().y), Vec2(area.max().x, area.y)}) {
+        const Vec2 point = map(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::between(low, high);
+}
+
+} // namespace
+
+bool Sprite::exists(const std::string& name) {
+    const std::string atlas = Atlas::holding(name);
+    return assets().exists(Atlas::fileOf(atlas)) && assets().get<Atlas>(atlas).sprites.contains(name);
+}
+
+Sprite Sprite::load(const std::string& name) {
+    if (!exists(name)) throw MissingAsset("there is no sprite '" + name + "'");
+    return assets().get<Atlas>(Atlas::holding(name)).sprites.at(name);
+}
+
+void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Brush& brush) {
+    const Slice column{along(0, sprite.quad), {0, 1}};
+    const Slice row{along(1, sprite.quad), {0, 1}};
+    drawSlices(mesh, sprite, place, sprite.bounds, {&column, 1}, {&row, 1}, brush);
+}
+
+void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area, SpriteMode mode,
+                const Brush& brush, const std::optional<Rect>& visible) {
+    if (area.width <= 0 || area.height <= 0) return;
+    const Rect wanted = visible ? mappedBounds(*visible, [&](Vec2 point) { return place.unapply(point); }) : area;
+    drawSlices(mesh, sprite, place, area, slicesOf(sprite, 0, area, mode, wanted),
+               slicesOf(sprite, 1, area, mode, wanted), brush);
+}
+
+Rect boundsOf(const Rect& area, const Transform& place) {
+    return mappedBounds(area, [&](Vec2 point) { return place.apply(point); });
+}
+
+} // namespace engine

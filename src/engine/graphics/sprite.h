@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/data/assets.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+/// A picture on a page of an atlas, named by its path under `art/`. Lengths are world units from its pivot, y up.
+struct Sprite {
+    static constexpr float kPixelsPerUnit = 128;
+
+    static Sprite load(const std::string& name);
+    static bool exists(const std::string& name);
+
+    Vec2 size() const { return bounds.size(); }
+
+    std::string name;
+    const Texture* texture = nullptr;
+    /// The whole picture, clear margins included.
+    Rect bounds;
+    /// The part of it that shows, and where that lies on the page.
+    Rect quad;
+    Rect uv;
+    /// The left, bottom, right and top edges that slicing doesn't stretch.
+    Vec4 border{0};
+    bool opaque = false;
+};
+
+/// How a sprite fills an area that is not its own size.
+enum class SpriteMode { Stretch, RepeatX, Repeat, Sliced };
+
+constexpr auto enumNames(SpriteMode) {
+    return std::array{"stretch", "repeatX", "repeat", "sliced"};
+}
+
+/// How a sprite is painted.
+struct Brush {
+    Color color = kWhite;
+    bool additive = false;
+    const Material* material = nullptr;
+};
+
+/// Paints the sprite with its pivot at `place`.
+void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Brush& brush = {});
+
+/// Fills `area`, which lies in the space of `place`, where repeats and slices keep their natural size. Repeats that lie
+/// outside `visible` are left out.
+void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area, SpriteMode mode,
+                const Brush& brush = {}, const std::optional<Rect>& visible = {});
+
+/// The upright rectangle around an area in the space of `place`.
+Rect boundsOf(const Rect& area, const Transform& place);
+
+} // namespace engine

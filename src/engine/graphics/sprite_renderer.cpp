@@ -1,0 +1,34 @@
+#include "engine/graphics/sprite_renderer.h"
+
+namespace engine {
+
+void SpriteRenderer::describe(Type<SpriteRenderer>& type) {
+    type.field("sprite", &SpriteRenderer::sprite)
+        .field("flipX", &SpriteRenderer::flipX)
+        .field("flipY", &SpriteRenderer::flipY)
+        .field("mode", &SpriteRenderer::mode)
+        .base<Renderer>();
+}
+
+Transform SpriteRenderer::place() const {
+    Transform flipped = object().world();
+    flipped.scale *= Vec2(flipX ? -1 : 1, flipY ? -1 : 1);
+    return flipped;
+}
+
+Rect SpriteRenderer::bounds() const {
+    return boundsOf(sprite ? sprite->bounds : Rect{}, place());
+}
+
+void SpriteRenderer::draw(Mesh& mesh, const Rect& visible) const {
+    Transform placed = place();
+    if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, brush());
+
+    // The scale sizes the area, and only its mirroring is left for the pieces.
+    const Vec2 size = glm::abs(placed.scale);
+    placed.scale = glm::sign(placed.scale);
+    const Rect area = Rect::between(sprite->bounds.min() * size, sprite->bounds.max() * size);
+    drawSprite(mesh, *sprite, placed, area, mode, brush(), visible);
+}
+
+} // namespace engine
