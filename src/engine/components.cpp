@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/slider_joint.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/tilemap.h"
 
@@ -18,6 +19,11 @@ void listComponents(Registry& registry) {
     registry.add<PixelPerfectCamera>("PixelPerfectCamera");
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<Tilemap>("Tilemap");
+    registry.add<Body>("Body");
+    registry.add<BoxCollider>("BoxCollider");
+    registry.add<CircleCollider>("CircleCollider");
+    registry.add<TilemapCollider>("TilemapCollider");
+    registry.add<SliderJoint>("SliderJoint");
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/base/run_state.h"
 #include "engine/components.h"
 #include "engine/graphics/renderer.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/disk.h"
@@ -29,6 +30,7 @@ struct Engine::Services {
     Preferences preferences;
     Registry registry;
     Assets assets;
+    Physics physics;
     Stage stage;
     Scenes scenes;
 };
@@ -52,6 +54,7 @@ void Engine::frame(float seconds, std::span<const InputEvent> events) {
 
     while (clock().nextStep()) {
         stage().callEach(&Component::fixedUpdate);
+        physics().step(clock().step());
     }
 
     stage().callEach(&Component::update);
