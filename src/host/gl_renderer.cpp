@@ -1,0 +1,217 @@
+#include "host/gl_renderer.h"
+
+#include "host/gl_program.h"
+#include "host/gl_textures.h"
+
+namespace host {
+
+using engine::DrawList;
+using engine::ImagePass;
+using engine::Material;
+using engine::Mesh;
+using engine::Rect;
+using engine::Texture;
+using engine::Vec2;
+using engine::Vertex;
+using engine::View;
+
+namespace {
+
+/// Shaders get the time within this period, so that it never loses its precision.
+constexpr double kClockPeriodSeconds = 3600;
+
+/// A framebuffer to draw into or copy from.
+struct Surface {
+    GLuint framebuffer = 0;
+    glm::ivec2 size{0};
+};
+
+Surface surfaceOf(GlImage& image) {
+    return {image.framebuffer(), image.size()};
+}
+
+View pixelsOf(glm::ivec2 size) {
+    return {Vec2(size) / 2.f, Vec2(size) / 2.f};
+}
+
+std::array<float, 9> toClipSpace(const View& view) {
+    const auto turn = [&](Vec2 offset) { return engine::rotated(offset, -view.angle) / view.halfSize; };
+    const Vec2 x = turn({1, 0}), y = turn({0, 1}), shift = turn(-view.centre);
+    return {x.x, x.y, 0, y.x, y.y, 0, shift.x, shift.y, 1};
+}
+
+void setSwitch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void clipTo(const std::optional<Rect>& area) {
+    setSwitch(GL_SCISSOR_TEST, area.has_value());
+    if (!area) return;
+    const glm::ivec2 low = glm::round(area->min());
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(area->max())) - low, 0);
+    glScissor(low.x, low.y, size.x, size.y);
+}
+
+void copy(Surface from, Surface to) {
+    clipTo({});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, to.size.x, to.size.y, GL_COLOR_BUFFER_BIT,
+                      from.size == to.size ? GL_NEAREST : GL_LINEAR);
+}
+
+template <class T>
+void upload(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void declareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+} // namespace
+
+class Renderer::Painter {
+public:
+    Painter();
+    ~Painter();
+
+    void render(const DrawList& list, glm::ivec2 size);
+
+    GlTextures textures;
+    int drawCalls = 0;
+
+private:
+    void beginFrame(const DrawList& list, glm::ivec2 size);
+    void draw(const Mesh& mesh, const View& view, Surface target);
+    void run(const ImagePass& pass);
+    const GlProgram& programOf(const Material* material);
+
+    GLuint vertexArray = 0;
+    std::array<GLuint, 2> buffers{};
+    std::map<std::string, GlProgram> programs;
+    /// The uniforms that every shader is offered.
+    Material common;
+    Surface screen;
+    /// Stands in for the screen where a shader must read it.
+    std::optional<Texture> screenCopy;
+};
+
+Renderer::Painter::Painter() {
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glGenBuffers(buffers.size(), buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    declareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    declareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    declareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    declareAttribute(3, 2, GL_FLOAT, offsetof(Vertex, local));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Renderer::Painter::~Painter() {
+    glDeleteBuffers(buffers.size(), buffers.data());
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
+    beginFrame(list, size);
+    draw(list.backdrop, list.view, screen);
+    for (const ImagePass& pass : list.afterSky) run(pass);
+    draw(list.world, list.view, screen);
+    for (const ImagePass& pass : list.imageEffects) run(pass);
+    draw(list.screen, pixelsOf(size), screen);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    textures.endFrame(list.scene);
+}
+
+void Renderer::Painter::beginFrame(const DrawList& list, glm::ivec2 size) {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    screen = {static_cast<GLuint>(bound), size};
+    drawCalls = 0;
+
+    common = Material();
+    common.setFloat("_Time", static_cast<float>(std::fmod(list.time, kClockPeriodSeconds)));
+    common.setFloat("_RealTime", static_cast<float>(std::fmod(list.realTime, kClockPeriodSeconds)));
+    for (const auto& [name, texture] : list.globalTextures) common.setTexture(name, texture);
+
+    clipTo({});
+    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target) {
+    if (mesh.batches().empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.size.x, target.size.y);
+    upload(GL_ARRAY_BUFFER, mesh.vertices());
+    upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices());
+    common.setFloats("_ToClip", toClipSpace(view));
+    common.setVector("_ScreenSize", {target.size, 0, 0});
+
+    for (const Mesh::Batch& batch : mesh.batches()) {
+        const GlProgram& program = programOf(batch.paint.material);
+        if (!program.usable()) continue;
+        common.setTexture("_MainTex", batch.paint.texture);
+        program.use({batch.paint.material, &common},
+                    [&](const Texture* texture, int unit) { textures.imageOf(texture).bind(unit); });
+        setSwitch(GL_BLEND, !batch.paint.opaque);
+        clipTo(batch.scissor);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        ++drawCalls;
+    }
+}
+
+void Renderer::Painter::run(const ImagePass& pass) {
+    const auto surface = [&](const Texture* texture) {
+        return texture ? surfaceOf(textures.imageOf(texture)) : screen;
+    };
+    const Surface target = surface(pass.target);
+    if (!pass.material) {
+        if (pass.source != pass.target) copy(surface(pass.source), target);
+        return;
+    }
+
+    const Texture* source = pass.source;
+    if (!source) {
+        if (!screenCopy || screenCopy->size() != screen.size) screenCopy = Texture::renderTarget(screen.size);
+        source = &*screenCopy;
+        copy(screen, surface(source));
+    }
+    // What was drawn lies bottom row first.
+    constexpr Rect kBottomUp{0, 1, 1, -1};
+    Mesh whole;
+    whole.addRect({source, pass.material, true}, Rect::between(Vec2(0), target.size), kBottomUp,
+                  engine::tintOf(engine::kWhite));
+    draw(whole, pixelsOf(target.size), target);
+}
+
+const GlProgram& Renderer::Painter::programOf(const Material* material) {
+    const engine::Shader& shader =
+        material && material->shader() ? *material->shader() : engine::assets().get<engine::Shader>("sprite");
+    return programs.try_emplace(shader.name, shader).first->second;
+}
+
+Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::render(const DrawList& list, glm::ivec2 size) {
+    painter->render(list, size);
+}
+
+int Renderer::drawCalls() const {
+    return painter->drawCalls;
+}
+
+std::size_t Renderer::loadedTextures() const {
+    return painter->textures.count();
+}
+
+} // namespace host

@@ -1,0 +1,100 @@
+#include "host/gl_textures.h"
+
+#include "engine/base/log.h"
+
+#include <SDL_image.h>
+
+#include <span>
+#include <utility>
+
+namespace host {
+
+using engine::Texture;
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Filtering straight alpha would give every outline a fringe.
+void premultiply(std::span<Texture::Texel> texels) {
+    for (Texture::Texel& texel : texels) {
+        if (texel.a == UINT8_MAX) continue;
+        const auto scaled = [&](int channel) { return (channel * texel.a + UINT8_MAX / 2) / UINT8_MAX; };
+        texel = {scaled(texel.r), scaled(texel.g), scaled(texel.b), texel.a};
+    }
+}
+
+void readFile(const std::filesystem::path& file, std::optional<GlImage>& image) {
+    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) {
+        engine::log::error("{}: {}", file.string(), SDL_GetError());
+        const Texture::Texel clear(0);
+        image.emplace(Texture::Size(1), &clear);
+        return;
+    }
+    const std::span texels(static_cast<Texture::Texel*>(surface->pixels), surface->w * surface->h);
+    premultiply(texels);
+    image.emplace(Texture::Size(surface->w, surface->h), texels.data());
+}
+
+} // namespace
+
+GlImage::GlImage(Texture::Size size, const Texture::Texel* texels) : extent(size) {
+    // On a unit that no shader reads, so that loading in the middle of a draw disturbs nothing.
+    constexpr int kSpareUnit = 15;
+    glGenTextures(1, &name);
+    bind(kSpareUnit);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlImage::~GlImage() {
+    glDeleteFramebuffers(1, &target);
+    glDeleteTextures(1, &name);
+}
+
+void GlImage::bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+GLuint GlImage::framebuffer() {
+    if (target == 0) {
+        glGenFramebuffers(1, &target);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    }
+    return target;
+}
+
+GlImage& GlTextures::imageOf(const Texture* texture) {
+    if (!texture) return white;
+    Entry& entry = loaded[texture->id()];
+    entry.usedThisFrame = true;
+    if (entry.image && entry.revision == texture->revision()) return *entry.image;
+
+    entry.revision = texture->revision();
+    if (!texture->file().empty()) {
+        readFile(texture->file(), entry.image);
+    } else {
+        std::vector<Texture::Texel> texels = texture->texels();
+        premultiply(texels);
+        entry.scratch = texels.empty();
+        entry.image.emplace(texture->size(), entry.scratch ? nullptr : texels.data());
+    }
+    return *entry.image;
+}
+
+void GlTextures::endFrame(int scene) {
+    std::erase_if(loaded, [](const auto& item) { return item.second.scratch && !item.second.usedThisFrame; });
+    for (auto& [id, entry] : loaded)
+        if (std::exchange(entry.usedThisFrame, false)) entry.lastScene = scene;
+    std::erase_if(loaded, [&](const auto& item) { return item.second.lastScene < scene - 1; });
+}
+
+} // namespace host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/graphics/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <optional>
+
+namespace host {
+
+/// An OpenGL texture of colours multiplied by their alpha, which can also be drawn into.
+class GlImage {
+public:
+    /// Without texels, what it holds is undefined.
+    explicit GlImage(engine::Texture::Size size, const engine::Texture::Texel* texels = nullptr);
+    ~GlImage();
+    GlImage(const GlImage&) = delete;
+    GlImage& operator=(const GlImage&) = delete;
+
+    engine::Texture::Size size() const { return extent; }
+    void bind(int unit) const;
+    /// Making it, at the first call, binds it.
+    GLuint framebuffer();
+
+private:
+    engine::Texture::Size extent;
+    GLuint name = 0;
+    GLuint target = 0;
+};
+
+/// The engine's textures as OpenGL holds them. Each is loaded when it is first drawn.
+class GlTextures {
+public:
+    /// A file that can't be read is logged once, and shows nothing. No texture is plain white.
+    GlImage& imageOf(const engine::Texture* texture);
+    /// Call after each frame. Frees what neither this scene nor the one before has used, and idle render targets.
+    void endFrame(int scene);
+    std::size_t count() const { return loaded.size(); }
+
+private:
+    struct Entry {
+        std::optional<GlImage> image;
+        int revision = 0;
+        /// Nothing in it is worth keeping from one frame to the next.
+        bool scratch = false;
+        bool usedThisFrame = false;
+        int lastScene = 0;
+    };
+
+    static constexpr engine::Texture::Texel kWhiteTexel{UINT8_MAX};
+    GlImage white{{1, 1}, &kWhiteTexel};
+    std::map<std::uint64_t, Entry> loaded;
+};
+
+} // namespace host

@@ -1,0 +1,134 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "host/gl_renderer.h"
+#include "support/engine_test.h"
+#include "support/photographer.h"
+
+using namespace engine;
+using testing::Not;
+
+namespace {
+
+/// The screen is 200 pixels square and shows the world from -2 to 2, so a unit is 50 pixels.
+class Drawing : public EngineTest {
+protected:
+    Drawing() { device().screenSize = {200, 200}; }
+
+    void show(const std::string& objects) {
+        loadScene("objects:\n  - {name: camera, Camera: {orthographicSize: 2, clearColor: '#0000ff'}}" + objects);
+        shoot();
+    }
+    void shoot() { picture = photographer.shoot(*running); }
+    Texture::Texel at(float x, float y) const {
+        const glm::ivec2 pixel = Camera::main()->worldToScreen({x, y});
+        return picture.at(pixel.x, pixel.y);
+    }
+
+    Photographer photographer;
+    host::Picture picture;
+};
+
+TEST_F(Drawing, PaintsFarToNearThenInOrderOfMakingAndBlends) {
+    show(R"(
+  - {at: [-1, 1, 0], SpriteRenderer: {sprite: world/square, color: '#ff0000'}}
+  - {at: [-1, 1, 60], SpriteRenderer: {sprite: world/square, color: '#00ff00'}}
+  - {at: [1, 1], SpriteRenderer: {sprite: world/square, color: '#ff0000'}}
+  - {at: [1, 1], SpriteRenderer: {sprite: world/square, color: '#00ff00'}}
+  - {at: [1, 1, -1], SpriteRenderer: {sprite: world/square, enabled: false}}
+  - {at: [-1, -1], SpriteRenderer: {sprite: world/square, color: '#ff000080'}}
+  - {at: [1, -1], SpriteRenderer: {sprite: world/square, color: '#ff000080', additive: true}})");
+    EXPECT_THAT(at(-1, 1), IsColor(255, 0, 0));
+    EXPECT_THAT(at(1, 1), IsColor(0, 255, 0));
+    EXPECT_THAT(at(-1, -1), IsColor(128, 0, 127));
+    EXPECT_THAT(at(1, -1), IsColor(128, 0, 255));
+}
+
+TEST_F(Drawing, SpritesOfOnePageShareADrawCallAndThoseOutOfViewCostNothing) {
+    show(R"(
+  - {SpriteRenderer: {sprite: world/fish}}
+  - {SpriteRenderer: {sprite: world/star, additive: true}}
+  - {at: [30, 0], SpriteRenderer: {sprite: chapter1/moon}}
+  - {SpriteRenderer: {sprite: world/fish, flipX: true}})");
+    EXPECT_EQ(photographer.offscreen.renderer().drawCalls(), 1);
+}
+
+TEST_F(Drawing, ATurnedCameraShowsThingsWhereItSaysTheyAre) {
+    show("\n  - {at: [12.4, 5], scale: 0.3, SpriteRenderer: {sprite: world/square}}");
+    object("camera").setLocal({{10, 5, 0}, 45});
+    shoot();
+    EXPECT_THAT(picture.at(185, 15), IsColor(255, 255, 255));
+    EXPECT_THAT(at(12.4f, 5), IsColor(255, 255, 255));
+    EXPECT_LT(glm::distance(Camera::main()->screenToWorld({185, 15}), Vec2(12.4f, 5)), 0.02f);
+}
+
+TEST_F(Drawing, RepeatsLeaveNoSeamAndEndWithTheirArea) {
+    show("\n  - {at: [-48.363, 0.017], scale: [99.9, 2.7], "
+         "SpriteRenderer: {sprite: world/square, mode: repeat, color: '#ffffff80'}}");
+    for (int x = 0; x < 179; ++x)
+        for (int y = 35; y < 167; ++y) ASSERT_THAT(picture.at(x, y), IsColor(128, 128, 255)) << x << ", " << y;
+    EXPECT_THAT(picture.at(180, 100), IsColor(0, 0, 255));
+    EXPECT_LE(photographer.list.world.vertices().size(), 5u * 3 * 4);
+}
+
+TEST_F(Drawing, TexturesInMemoryStandUprightHaveNoFringeAndAreClippedAndUpdated) {
+    Texture texture = Texture::inMemory({1, 2});
+    texture.edit()[0] = {255, 255, 255, 255};
+    DrawList list{.clearColor = {1, 0, 0, 1}};
+    list.screen.setScissor(Rect{0, 0, 50, 100});
+    list.screen.addRect({&texture}, {0, 0, 100, 100}, {0, 0, 1, 1}, tintOf(kWhite));
+
+    picture = photographer.offscreen.render(list, {100, 100});
+    EXPECT_THAT(picture.at(10, 90), IsColor(255, 255, 255));
+    EXPECT_THAT(picture.at(10, 50), IsColor(255, 130, 130));
+    EXPECT_THAT(picture.at(60, 90), IsColor(255, 0, 0));
+
+    texture.edit()[1] = {0, 255, 0, 255};
+    EXPECT_THAT(photographer.offscreen.render(list, {100, 100}).at(10, 10), IsColor(0, 255, 0));
+}
+
+TEST_F(Drawing, APageOutlastsOneSceneThatDoesNotUseIt) {
+    show("\n  - {SpriteRenderer: {sprite: chapter1/moon}}");
+    show("");
+    EXPECT_EQ(photographer.offscreen.renderer().loadedTextures(), 1u);
+    show("");
+    EXPECT_EQ(photographer.offscreen.renderer().loadedTextures(), 0u);
+}
+
+TEST_F(Drawing, EachPoolShowsItsOwnFillUnderABrightLine) {
+    show(R"(
+  - {name: low, at: [-1, 0], scale: [1, 4], SpriteRenderer: {sprite: world/square, material: water}}
+  - {at: [1, 0], scale: [1, 4], SpriteRenderer: {sprite: world/square, material: water}})");
+    component<SpriteRenderer>("low").material().setFloat("_FillUvHeight", 0.25f);
+    shoot();
+    EXPECT_THAT(at(-1, -0.95f), IsColor(0, 0, 255));
+    EXPECT_THAT(at(-1, -1.2f), Not(IsColor(0, 0, 255)));
+    EXPECT_THAT(at(1, 1.8f), Not(IsColor(0, 0, 255)));
+    int brightest = 0;
+    for (int y = 42; y < 52; ++y) brightest = std::max<int>(brightest, picture.at(50, y).r);
+    EXPECT_GT(brightest, 150);
+}
+
+TEST_F(Drawing, ADissolveGoesFromWholeToNothing) {
+    show("\n  - {name: card, scale: 4, SpriteRenderer: {sprite: world/square, material: dissolve}}");
+    const auto shareShowing = [&](float amount, auto color) {
+        component<SpriteRenderer>("card").material().setFloat("_DissolveAmount", amount);
+        shoot();
+        return static_cast<double>(std::ranges::count_if(picture.pixels, testing::Matches(color))) / (200 * 200);
+    };
+    EXPECT_EQ(shareShowing(0, IsColor(255, 255, 255)), 1);
+    EXPECT_NEAR(shareShowing(0.55f, IsColor(0, 0, 255)), 0.5, 0.35);
+    EXPECT_EQ(shareShowing(1, IsColor(0, 0, 255)), 1);
+}
+
+TEST_F(Drawing, EveryShippedMaterialCompilesAndABrokenShaderIsReportedOnce) {
+    for (const std::string& name : assets().list("materials", ".yaml"))
+        show("\n  - {SpriteRenderer: {sprite: world/square, material: " + name + "}}");
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+
+    assets().provide("shaders/broken.frag", "void main() {\n  nonsense;\n}");
+    show("\n  - {SpriteRenderer: {sprite: world/square, material: {shader: broken}}}");
+    shoot();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("shaders/broken.frag: 0:2")));
+}
+
+} // namespace
