@@ -8,6 +8,7 @@
 namespace engine {
 
 class Collider;
+class Gizmos;
 struct Collision;
 struct ComponentType;
 
@@ -61,6 +62,9 @@ public:
     /// The game goes to the background, or comes back.
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
+
+    /// For `playtest --map`.
+    virtual void drawGizmos(Gizmos&) const {}
 
     const ComponentType& type() const { return *kind; }
     /// The address that the fields and methods of `type()` take.

@@ -37,6 +37,8 @@ public:
     /// Takes the place of any earlier background load.
     Ref<SceneLoad> loadInBackground(const std::string& name);
 
+    /// The next frame begins with another scene.
+    bool changeDue() const { return wanted || (background && background->allowed); }
     /// Makes the change that is due, if any, and gives whether it did. A scene that can't be read is logged, and the
     /// present one stays.
     bool switchIfDue();
