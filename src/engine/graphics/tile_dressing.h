@@ -10,7 +10,7 @@ inline constexpr float kPieceSize = 0.5f;
 /// Ground is dressed in square patches of this many pieces each way.
 inline constexpr int kPatchPieces = 16;
 /// A patch's look depends on nothing that lies more pieces outside it than this.
-inline constexpr int kDressingReach = 7;
+inline constexpr int kDressingReach = 5;
 
 /// What a piece is. `Joined` is ground that belongs to a neighbouring tilemap.
 enum class Piece : std::uint8_t { Air, Own, Joined };
