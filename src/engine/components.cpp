@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/tilemap_renderer.h"
 #include "engine/physics/slider_joint.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/tilemap.h"
@@ -19,6 +20,7 @@ void listComponents(Registry& registry) {
     registry.add<PixelPerfectCamera>("PixelPerfectCamera");
     registry.add<SpriteRenderer>("SpriteRenderer");
     registry.add<Tilemap>("Tilemap");
+    registry.add<TilemapRenderer>("TilemapRenderer");
     registry.add<Body>("Body");
     registry.add<BoxCollider>("BoxCollider");
     registry.add<CircleCollider>("CircleCollider");

@@ -66,7 +66,9 @@ public:
 private:
     static constexpr int kWindow = kPatchPieces + 2 * kDressingReach;
 
-    Piece at(Cell piece) const { return window[piece.y - first.y + kDressingReach][piece.x - first.x + kDressingReach]; }
+    Piece at(Cell piece) const {
+        return window[piece.y - first.y + kDressingReach][piece.x - first.x + kDressingReach];
+    }
     bool solid(Cell piece) const { return at(piece) != Piece::Air; }
 
     bool painted(Cell piece) const {
@@ -112,7 +114,8 @@ private:
         for (int x = first.x; x < end; ++x) {
             if (const Cell from(x, y); plain(from)) {
                 while (x + 1 < end && plain({x + 1, y})) ++x;
-                stretch(Patch::Earth, tiles.fill, Rect::between(Vec2(from) * kPieceSize, Vec2(x + 1, y + 1) * kPieceSize));
+                stretch(Patch::Earth, tiles.fill,
+                        Rect::between(Vec2(from) * kPieceSize, Vec2(x + 1, y + 1) * kPieceSize));
             } else if (painted(from)) {
                 for (const Cell way : kQuarters) {
                     const Vec2 middle = centreOf(from) + Vec2(way) * (kPieceSize / 4);

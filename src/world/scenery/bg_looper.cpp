@@ -23,7 +23,9 @@ void bgLooper::update() {
 
     const engine::Ref<engine::Camera> camera = engine::Camera::main();
     if (!camera) return;
-    const auto fromCamera = [&](const engine::Object& tile) { return tile.local().position.x + xy().x - camera->xy().x; };
+    const auto fromCamera = [&](const engine::Object& tile) {
+        return tile.local().position.x + xy().x - camera->xy().x;
+    };
     engine::Object& ahead = *bgChild[index];
     engine::Object& behind = *bgChild[1 - index];
     if (fromCamera(ahead) < -kSlack) {

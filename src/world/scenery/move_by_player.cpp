@@ -1,7 +1,6 @@
 #include "world/scenery/move_by_player.h"
 
 #include "engine/graphics/camera.h"
-#include "world/camera/camera_manager.h"
 
 void MoveByPlayer::describe(engine::Type<MoveByPlayer>& type) {
     type.field("rate", &MoveByPlayer::rate)
@@ -13,7 +12,6 @@ void MoveByPlayer::describe(engine::Type<MoveByPlayer>& type) {
 void MoveByPlayer::start() {
     initialPosition = initFromCustomPos ? customPos : position();
     if (rateY == 0) rateY = rate;
-    if (CameraManager::_instance) CameraManager::_instance->addBg(this);
 }
 
 void MoveByPlayer::updatePosition(float x, float y) {
