@@ -28,6 +28,9 @@ constexpr float kStrayBrickAlpha = 0.22f;
 /// World units by which a scattered drawing may stand off its piece's middle.
 constexpr float kScatterJitter = 0.1f;
 
+/// The ways from a piece's middle to its quarters.
+constexpr std::array<Cell, 4> kQuarters{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+
 enum class Choice : std::uint64_t { Joint = 1, Brick, Cap, Tuft, Hanging, Buried };
 
 /// The same dice for the same choice at the same place.
@@ -42,6 +45,10 @@ Cell pieceUnder(Vec2 point) {
 
 Vec2 centreOf(Cell piece) {
     return (Vec2(piece) + 0.5f) * kPieceSize;
+}
+
+Vec2 centreOf(Cell piece, Cell quarter) {
+    return centreOf(piece) + Vec2(quarter) * (kPieceSize / 4);
 }
 
 /// Does the work of `dressPatch` on a copy of the pieces in and around the patch.
@@ -106,7 +113,6 @@ private:
 
     /// Plain pieces in a row share one quad. Pieces with a corner to round are made of quarters.
     void fillRow(int y) {
-        constexpr std::array<Cell, 4> kQuarters{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
         const int end = first.x + kPatchPieces;
         const auto plain = [&](Cell piece) {
             return painted(piece) && std::ranges::none_of(kQuarters, [&](Cell way) { return isCorner(piece, way); });
@@ -118,7 +124,7 @@ private:
                         Rect::between(Vec2(from) * kPieceSize, Vec2(x + 1, y + 1) * kPieceSize));
             } else if (painted(from)) {
                 for (const Cell way : kQuarters) {
-                    const Vec2 middle = centreOf(from) + Vec2(way) * (kPieceSize / 4);
+                    const Vec2 middle = centreOf(from, way);
                     if (isCorner(from, way))
                         add(Patch::Earth, tiles.corner, middle, Vec2(-way.x, way.y));
                     else
@@ -173,7 +179,18 @@ private:
         stretch(Patch::Masonry, best, area, alpha);
     }
 
+    void lineWallsAndCeiling(Cell piece) {
+        for (const Cell way : kQuarters) {
+            if (!tiles.rim || isCorner(piece, way)) continue;
+            if (!solid(piece + Cell(way.x, 0)))
+                add(Patch::Masonry, tiles.rim, centreOf(piece, way), Vec2(-way.x, 1));
+            else if (way.y < 0 && !solid(piece - Cell(0, 1)))
+                made.coats[Patch::Masonry].push_back({tiles.rim, {.position{centreOf(piece, way), 0}, .angle = 90}});
+        }
+    }
+
     void trim(Cell piece) {
+        lineWallsAndCeiling(piece);
         const Vec2 centre = centreOf(piece);
         const Vec2 halfUp(0, kPieceSize / 2);
         if (!solid(piece + Cell(0, 1))) {
@@ -192,7 +209,7 @@ private:
         for (const int side : {-1, 1}) {
             const Vec2 edge = surface + Vec2(side, 0) * (kPieceSize / 2);
             if (solid(piece + Cell(side, 1)))
-                add(Patch::Trimmings, tiles.capJoin, edge, Vec2(-side, 1));
+                add(Patch::Masonry, tiles.capJoin, edge, Vec2(-side, 1));
             else if (!solid(piece + Cell(side, 0)))
                 add(Patch::Trimmings, tiles.capEnd, edge, Vec2(-side, 1));
         }

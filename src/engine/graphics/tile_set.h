@@ -25,6 +25,7 @@ struct TileSet {
     static void describe(Type<TileSet>& type) {
         type.field("fill", &TileSet::fill)
             .field("corner", &TileSet::corner)
+            .field("rim", &TileSet::rim)
             .field("bricks", &TileSet::bricks)
             .field("caps", &TileSet::caps)
             .field("capEnd", &TileSet::capEnd)
@@ -38,6 +39,8 @@ struct TileSet {
     const Sprite* fill = nullptr;
     /// The top left quarter of a piece, rounded.
     const Sprite* corner = nullptr;
+    /// The light along a quarter's left side, which parts dark ground from a dark sky. Turned, it lines ceilings.
+    const Sprite* rim = nullptr;
     /// Of various lengths; each is stretched a little to meet its joints.
     Variants bricks;
     /// One piece wide, with the pivot on the surface.
