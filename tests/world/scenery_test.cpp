@@ -112,6 +112,27 @@ CloudMaker: {cloudPrefab: backdrops/cloud, sprites: world/puff, speedRange: [8, 
     EXPECT_LE(object("old").childCount(), 1u);
 }
 
+TEST_F(SceneryTest, TheSkyIsNotPaintedWhereALayerHidesItFromSideToSide) {
+    loadScene(R"(objects:
+  - {name: camera, Camera: {orthographicSize: 4}}
+  - {name: sky, z: 100, scale: [20, 1], SpriteRenderer: {sprite: chapter1/sky/grade}}
+  - {name: haze, z: 60, scale: [20, 9], SpriteRenderer: {sprite: chapter1/firs/below}})");
+    const auto skysLowerLeft = [&] {
+        engine::DrawList list;
+        running->draw(list);
+        return list.backdrop.vertices().front();
+    };
+    EXPECT_NEAR(skysLowerLeft().position.y, 0, 0.1f);
+    const engine::Rect page = component<engine::SpriteRenderer>("sky").sprite->uv;
+    EXPECT_NEAR(skysLowerLeft().uv.y, page.centre().y, page.height / 50);
+
+    object("haze").setXy({5, 0});
+    EXPECT_EQ(skysLowerLeft().position.y, -4);
+    object("haze").setXy({0, 0});
+    component<engine::Renderer>("haze").color.a = 0.9f;
+    EXPECT_EQ(skysLowerLeft().position.y, -4);
+}
+
 TEST_F(SceneryTest, NoChaptersBackdropShowsAnEdgeOrAGapBetweenItsLayers) {
     engine::device().screenSize = {2100, 900};
     for (const char* chapter : {"chapter1", "chapter2", "chapter3"}) {

@@ -8,6 +8,24 @@ namespace {
 
 /// From this depth on, things count as sky: a camera's command buffers run between them and the rest.
 constexpr float kBackdropDepth = 50;
+/// World units by which a layer still reaches behind what hides it, so that no crack opens between them.
+constexpr float kHiddenOverlap = 0.05f;
+
+/// The part of the view in which each renderer can show, given from far to near. The layers of a backdrop hide the
+/// lower part of all behind them, and painting those pixels would take much of a software renderer's frame.
+std::vector<Rect> uncoveredParts(std::span<Renderer* const> renderers, Rect visible) {
+    std::vector<Rect> parts(renderers.size());
+    for (std::size_t i = renderers.size(); i-- > 0;) {
+        parts[i] = visible;
+        if (renderers[i]->position().z < kBackdropDepth) continue;
+        const Rect cover = renderers[i]->opaqueArea();
+        if (cover.contains(visible.min()) && cover.max().x >= visible.max().x) {
+            const float bottom = std::clamp(cover.max().y - kHiddenOverlap, visible.y, visible.max().y);
+            visible = Rect::between({visible.x, bottom}, visible.max());
+        }
+    }
+    return parts;
+}
 
 } // namespace
 
@@ -40,10 +58,12 @@ void drawWorld(DrawList& list) {
             shown.push_back(renderer.get());
     std::ranges::stable_sort(shown, std::greater(), [](const Renderer* renderer) { return renderer->position().z; });
 
-    for (Renderer* renderer : shown) {
+    const std::vector<Rect> uncovered = uncoveredParts(shown, visible);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Renderer* const renderer = shown[i];
         renderer->guarded([&] {
             renderer->willRender(*camera);
-            renderer->draw(renderer->position().z >= kBackdropDepth ? list.backdrop : list.world, visible);
+            renderer->draw(renderer->position().z >= kBackdropDepth ? list.backdrop : list.world, uncovered[i]);
         });
     }
     camera->addPasses(list);

@@ -24,6 +24,8 @@ public:
 
     /// Whether any of it may lie in that part of the world.
     virtual bool showsIn(const Rect& /*visible*/) const { return true; }
+    /// A part of the world that it hides completely; usually empty.
+    virtual Rect opaqueArea() const { return {}; }
     virtual void draw(Mesh& mesh, const Rect& visible) const = 0;
 
     /// It is in the camera's view, and about to be drawn.

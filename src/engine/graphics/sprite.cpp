@@ -101,6 +101,15 @@ std::vector<Slice> slicesOf(const Sprite& sprite, int axis, const Rect& area, Sp
     return {{trimmed(sprite, axis, along(axis, area)), {0, 1}}};
 }
 
+/// Leaves out what lies before `from`.
+std::vector<Slice> cutAt(float from, std::vector<Slice> slices) {
+    std::erase_if(slices, [&](const Slice& slice) { return slice.place.to <= from; });
+    for (Slice& slice : slices)
+        if (slice.place.from < from)
+            slice = {{from, slice.place.to}, {slice.shows.at(slice.place.shareOf(from)), slice.shows.to}};
+    return slices;
+}
+
 void drawSlices(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area,
                 std::span<const Slice> columns, std::span<const Slice> rows, const Brush& brush) {
     const Tint tint = tintOf(brush.color, brush.additive);
@@ -155,7 +164,7 @@ void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const 
     if (area.width <= 0 || area.height <= 0) return;
     const Rect wanted = visible ? mappedBounds(*visible, [&](Vec2 point) { return place.unapply(point); }) : area;
     drawSlices(mesh, sprite, place, area, slicesOf(sprite, 0, area, mode, wanted),
-               slicesOf(sprite, 1, area, mode, wanted), brush);
+               cutAt(wanted.y, slicesOf(sprite, 1, area, mode, wanted)), brush);
 }
 
 Rect boundsOf(const Rect& area, const Transform& place) {

@@ -45,7 +45,7 @@ struct Brush {
 void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Brush& brush = {});
 
 /// Fills `area`, which lies in the space of `place`, where repeats and slices keep their natural size. Repeats that lie
-/// outside `visible` are left out.
+/// outside `visible`, and whatever lies below it, are left out.
 void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area, SpriteMode mode,
                 const Brush& brush = {}, const std::optional<Rect>& visible = {});
 

@@ -20,9 +20,16 @@ Rect SpriteRenderer::bounds() const {
     return boundsOf(sprite ? sprite->bounds : Rect{}, place());
 }
 
+Rect SpriteRenderer::opaqueArea() const {
+    if (!sprite || !sprite->opaque || object().angle() != 0) return {};
+    const Brush used = brush();
+    return used.color.a < 1 || used.additive || used.material ? Rect{} : boundsOf(sprite->quad, place());
+}
+
 void SpriteRenderer::draw(Mesh& mesh, const Rect& visible) const {
     Transform placed = place();
-    if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, brush());
+    if (mode == SpriteMode::Stretch && bounds().y >= visible.y) return drawSprite(mesh, *sprite, placed, brush());
+    if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, sprite->bounds, mode, brush(), visible);
 
     // The scale sizes the area, and only its mirroring is left for the pieces.
     const Vec2 size = glm::abs(placed.scale);

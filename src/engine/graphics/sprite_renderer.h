@@ -18,6 +18,7 @@ public:
     Rect bounds() const;
 
     bool showsIn(const Rect& visible) const override { return sprite && bounds().overlaps(visible); }
+    Rect opaqueArea() const override;
     void draw(Mesh& mesh, const Rect& visible) const override;
 
 private:
