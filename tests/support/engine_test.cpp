@@ -17,11 +17,17 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(path, ignored);
 }
 
-EngineTest::EngineTest()
+EngineTest::EngineTest() : EngineTest(nullptr) {
+    running = std::make_shared<engine::Engine>(defaultOptions());
+}
+
+EngineTest::EngineTest(std::nullptr_t)
     : listener([this](engine::log::Level level, const std::string& message) {
           if (level == engine::log::Level::Error) errors.push_back(message);
-      }) {
-    running.emplace(engine::EngineOptions{.assetRoots = {buildFolder() / "assets", buildFolder() / "baked"}});
+      }) {}
+
+engine::EngineOptions EngineTest::defaultOptions() {
+    return {.assetRoots = {buildFolder() / "assets", buildFolder() / "baked"}};
 }
 
 EngineTest::~EngineTest() {

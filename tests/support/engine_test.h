@@ -25,7 +25,11 @@ public:
 class EngineTest : public testing::Test {
 protected:
     EngineTest();
+    /// For a fixture that starts its own engine.
+    explicit EngineTest(std::nullptr_t);
     ~EngineTest() override;
+
+    static engine::EngineOptions defaultOptions();
 
     /// Enters a scene given as text, and runs its first frame.
     void loadScene(const std::string& yaml);
@@ -48,5 +52,5 @@ private:
     engine::log::Listener listener;
 
 protected:
-    std::optional<engine::Engine> running;
+    std::shared_ptr<engine::Engine> running;
 };

@@ -1,6 +1,7 @@
 #include "world/scenery/move_by_player.h"
 
 #include "engine/graphics/camera.h"
+#include "world/camera/camera_manager.h"
 
 void MoveByPlayer::describe(engine::Type<MoveByPlayer>& type) {
     type.field("rate", &MoveByPlayer::rate)
@@ -11,6 +12,7 @@ void MoveByPlayer::describe(engine::Type<MoveByPlayer>& type) {
 
 void MoveByPlayer::start() {
     initialPosition = initFromCustomPos ? customPos : position();
+    if (CameraManager::_instance) CameraManager::_instance->addBg(*this);
     if (rateY == 0) rateY = rate;
 }
 

@@ -1,0 +1,18 @@
+#include "core/components.h"
+
+#include "core/audio/gapless_looper.h"
+#include "core/game_manager.h"
+#include "core/root_game_manager.h"
+#include "core/scene_utilities.h"
+#include "core/title/main_meun.h"
+#include "engine/scene/registry.h"
+
+void listCoreComponents(engine::Registry& registry) {
+    registry.add<GameManager>("GameManager");
+    registry.add<GaplessLooper>("GaplessLooper");
+    registry.add<mainMeun>("mainMeun");
+    registry.add<PlatformManager>("PlatformManager");
+    registry.add<PreLoad>("PreLoad");
+    registry.add<RootGameManager>("RootGameManager");
+    registry.add<SteamManager>("SteamManager");
+}

@@ -1,0 +1,11 @@
+#include "core/progress/data_setter.h"
+
+#include "core/progress/data_manager.h"
+#include "engine/storage/preferences.h"
+
+void DataSetter::clearData() {
+    const std::string language = engine::prefs().getString("language", "en");
+    engine::prefs().clear();
+    engine::prefs().setString("language", language);
+    DataManager::clearAll();
+}

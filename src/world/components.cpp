@@ -1,0 +1,64 @@
+#include "world/components.h"
+
+#include "engine/scene/registry.h"
+#include "world/blocks/attach_block.h"
+#include "world/blocks/possession_effects.h"
+#include "world/camera/camera_manager.h"
+#include "world/camera/camera_zones.h"
+#include "world/cat/cat_effects.h"
+#include "world/cat/player_platformer_controller.h"
+#include "world/goals/check_point.h"
+#include "world/goals/item.h"
+#include "world/goals/memory.h"
+#include "world/goals/next_stage.h"
+#include "world/objects/moveable.h"
+#include "world/props/faders.h"
+#include "world/props/npc_mover.h"
+#include "world/props/scene_helpers.h"
+#include "world/scenery/background_switcher.h"
+#include "world/scenery/bg_looper.h"
+#include "world/scenery/cloud_maker.h"
+#include "world/scenery/move_by_player.h"
+#include "world/water/simple_water.h"
+#include "world/water/water_transfer.h"
+
+void listWorldComponents(engine::Registry& registry) {
+    registry.add<AttachBlock>("AttachBlock");
+    registry.add<LinkEffect>("LinkEffect");
+    registry.add<playerShadow>("playerShadow");
+
+    registry.add<CameraManager>("CameraManager");
+    registry.add<FixCam>("FixCam");
+    registry.add<PlayerLooper>("PlayerLooper");
+
+    registry.add<CatEcho>("CatEcho");
+    registry.add<JumpSmoke>("JumpSmoke");
+    registry.add<PlayerPlatformerController>("PlayerPlatformerController");
+
+    registry.add<CheckPoint>("CheckPoint");
+    registry.add<CheckPointArea>("CheckPointArea");
+    registry.add<Item>("Item");
+    registry.add<Memory>("Memory");
+    registry.add<MemoryStar>("MemoryStar");
+    registry.add<NextStage>("NextStage");
+
+    registry.add<Moveable>("Moveable");
+
+    registry.add<AlphaChanger>("AlphaChanger");
+    registry.add<EnterHider>("EnterHider");
+    registry.add<npcMover>("npcMover");
+    registry.add<FirstPlayHider>("FirstPlayHider");
+    registry.add<RandomAnimationStartFrame>("RandomAnimationStartFrame");
+    registry.add<TileMapDestroyer>("TileMapDestroyer");
+    registry.add<tutorControl>("tutorControl");
+    registry.add<Unpack>("Unpack");
+
+    registry.add<BackgroundSwitcher>("BackgroundSwitcher");
+    registry.add<bgLooper>("bgLooper");
+    registry.add<CloudMaker>("CloudMaker");
+    registry.add<MoveByPlayer>("MoveByPlayer");
+    registry.add<ScreenRenderTexture>("ScreenRenderTexture");
+
+    registry.add<SimpleWaterArea>("SimpleWaterArea");
+    registry.add<WaterTransfer>("WaterTransfer");
+}

@@ -1,0 +1,62 @@
+#include "support/game_test.h"
+
+#include "app/game.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+
+using engine::Button;
+
+namespace {
+
+constexpr int kSettlingFrames = 5;
+
+} // namespace
+
+GameTest::GameTest() : EngineTest(nullptr) {
+    launch();
+    passTitle();
+}
+
+void GameTest::launch(engine::EngineOptions options) {
+    running.reset();
+    const auto game = std::make_shared<Game>(std::move(options));
+    running = {game, &game->engine()};
+    step();
+}
+
+void GameTest::passTitle() {
+    loadScene("objects: []");
+}
+
+void GameTest::loadLevel(const std::string& yaml, const std::string& name) {
+    engine::assets().provide("scenes/" + name + ".yaml", "base: level\n" + yaml);
+    if (GameManager::_instance) GameManager::_instance->fullClean();
+    LevelManager::ChangeScene(name);
+    step(kSettlingFrames);
+}
+
+bool GameTest::stepUntil(const std::function<bool()>& condition, float seconds) {
+    for (float time = 0; time < seconds && !condition(); time += engine::Clock::kDefaultStep) step();
+    return condition();
+}
+
+std::string GameTest::nextScene(float seconds) {
+    const int before = engine::scenes().entered();
+    return stepUntil([&] { return engine::scenes().entered() > before; }, seconds) ? engine::scenes().activeName() : "";
+}
+
+void GameTest::hold(Button button, int frames) {
+    press(button);
+    step(frames);
+    release(button);
+}
+
+void GameTest::runTo(float x) {
+    const float side = x > cat().position().x ? 1 : -1;
+    const Button button = side > 0 ? Button::Right : Button::Left;
+    press(button);
+    EXPECT_TRUE(
+        stepUntil([&] { return (cat().position().x - x) * side >= 0 || cat().isDead || GameManager::levelWon(); }, 30))
+        << "the cat is stuck at x " << cat().position().x;
+    release(button);
+}
