@@ -173,6 +173,7 @@ void Renderer::Painter::run(const ImagePass& pass) {
         return texture ? surfaceOf(textures.imageOf(texture)) : screen;
     };
     const Surface target = surface(pass.target);
+    if (pass.mesh) return draw(*pass.mesh, View{}, target);
     if (!pass.material) {
         if (pass.source != pass.target) copy(surface(pass.source), target);
         return;
@@ -180,8 +181,7 @@ void Renderer::Painter::run(const ImagePass& pass) {
 
     const Texture* source = pass.source;
     if (!source) {
-        if (!screenCopy || screenCopy->size() != screen.size) screenCopy = Texture::renderTarget(screen.size);
-        source = &*screenCopy;
+        source = Texture::renderTargetIn(screenCopy, screen.size);
         copy(screen, surface(source));
     }
     // What was drawn lies bottom row first.

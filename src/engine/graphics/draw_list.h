@@ -84,6 +84,8 @@ struct ImagePass {
     const Texture* target = nullptr;
     /// None copies.
     const Material* material = nullptr;
+    /// Drawn on the target in place of any source. The target reaches from -1 to 1 both ways.
+    const Mesh* mesh = nullptr;
 };
 
 /// One frame for the host to draw, in the order of the members. It points into the scene, so it holds only until the

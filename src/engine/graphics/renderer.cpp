@@ -42,7 +42,11 @@ Material& Renderer::material() {
 
 Brush Renderer::brush() const {
     const Material* const used = ownMaterial ? &*ownMaterial : sharedMaterial;
-    return {color, additive, used && used->shader() ? used : nullptr};
+    if (!used) return {color, additive};
+    Brush brush{color, additive, used->shader() ? used : nullptr};
+    for (const char* name : {"_Color", "_TintColor"})
+        if (!used->getFloats(name).empty()) brush.color *= used->getVector(name);
+    return brush;
 }
 
 void drawWorld(DrawList& list) {
@@ -54,7 +58,7 @@ void drawWorld(DrawList& list) {
 
     std::vector<Renderer*> shown;
     for (const Ref<Renderer>& renderer : stage().findAll<Renderer>())
-        if (renderer->activeAndEnabled() && renderer->color.a > 0 && renderer->showsIn(visible))
+        if (renderer->activeAndEnabled() && renderer->brush().color.a > 0 && renderer->showsIn(visible))
             shown.push_back(renderer.get());
     std::ranges::stable_sort(shown, std::greater(), [](const Renderer* renderer) { return renderer->position().z; });
 

@@ -21,6 +21,8 @@ public:
 
     /// Its own copy of its material, made at the first call.
     Material& material();
+    /// Its colour is `color` times the material's "_Color" and "_TintColor".
+    Brush brush() const;
 
     /// Whether any of it may lie in that part of the world.
     virtual bool showsIn(const Rect& /*visible*/) const { return true; }
@@ -30,9 +32,6 @@ public:
 
     /// It is in the camera's view, and about to be drawn.
     Event<Camera&> willRender;
-
-protected:
-    Brush brush() const;
 
 private:
     const Material* sharedMaterial = nullptr;

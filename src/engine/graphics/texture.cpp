@@ -29,4 +29,9 @@ Texture Texture::renderTarget(Size size) {
     return texture;
 }
 
+const Texture* Texture::renderTargetIn(std::optional<Texture>& slot, Size size) {
+    if (!slot || slot->size() != glm::max(size, 1)) slot = renderTarget(size);
+    return &*slot;
+}
+
 } // namespace engine

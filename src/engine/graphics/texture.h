@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,6 +24,8 @@ public:
     /// Something for an image pass to draw into. It holds for one frame, and lies like the screen: (0, 0) is its lower
     /// left.
     static Texture renderTarget(Size size);
+    /// Gives the render target that `slot` holds, made anew if it has none of that size.
+    static const Texture* renderTargetIn(std::optional<Texture>& slot, Size size);
 
     Texture(Texture&&) = default;
     Texture& operator=(Texture&&) = default;
