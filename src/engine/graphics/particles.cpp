@@ -68,7 +68,7 @@ void ParticleSystem::onDisable() {
 }
 
 void ParticleSystem::play() {
-    if (emitting && looping) return;
+    if ((emitting && looping) || duration <= 0) return;
     emitting = hasPlayed = true;
     const bool warm = prewarm && looping && particles.empty();
     began = nextBirth = nextBurst = now - (warm ? std::max(life.x, life.y) : 0);

@@ -1,0 +1,120 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particles.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "support/engine_test.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Graphics : public EngineTest {
+protected:
+    ParticleSystem& emitter(const std::string& fields) {
+        loadScene("objects:\n  - {name: camera, Camera: {}}\n"
+                  "  - {name: emitter, at: [1, 1], ParticleSystem: {sprite: world/square, " +
+                  fields + "}}");
+        return component<ParticleSystem>("emitter");
+    }
+
+    /// The centre of each quad that is drawn.
+    std::vector<Vec2> drawn() {
+        DrawList list;
+        running->draw(list);
+        std::vector<Vec2> centres;
+        const auto& vertices = list.world.vertices();
+        for (std::size_t i = 0; i < vertices.size(); i += 4)
+            centres.push_back((vertices[i].position + vertices[i + 2].position) / 2.f);
+        return centres;
+    }
+};
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "which is " << arg.x << ", " << arg.y;
+    return glm::distance(arg, Vec2(x, y)) < 0.03f;
+}
+
+TEST_F(Graphics, FaultsInTheDataNameTheirLine) {
+    for (const auto& [part, cause] : {std::pair{"SpriteRenderer: {sprite: world/nothing}", "no sprite 'world/nothing'"},
+                                      {"SpriteRenderer: {sprite: nowhere/fish}", "no sprite 'nowhere/fish'"},
+                                      {"SpriteRenderer: {material: {shader: none}}", "shaders/none.frag"},
+                                      {"ParticleSystem: {duration: 0, burst: 1}", "duration"},
+                                      {"PixelPerfectCamera: {}", "needs a Camera"}}) {
+        loadScene(fmt::format("objects:\n  - {{{}}}", part));
+        EXPECT_THAT(takeErrors(), testing::Contains(testing::AllOf(HasSubstr(".yaml:2"), HasSubstr(cause))));
+    }
+}
+
+TEST_F(Graphics, SlicesKeepTheirBordersUntilThereIsNoRoomForThem) {
+    const Sprite panel{
+        .bounds = {0, 0, 1, 1}, .quad = {0, 0, 1, 1}, .uv = {0, 0, 1, 1}, .border = {0.25, 0.1, 0.5, 0.1}};
+    const auto columns = [&](float width) {
+        Mesh mesh;
+        drawSprite(mesh, panel, {}, {0, 0, width, 2}, SpriteMode::Sliced);
+        std::set<std::pair<float, float>> placeAndU;
+        for (const Vertex& vertex : mesh.vertices()) placeAndU.emplace(vertex.position.x, vertex.uv.x);
+        return placeAndU;
+    };
+    using P = std::pair<float, float>;
+    EXPECT_THAT(columns(4), ElementsAre(P(0, 0), P(0.25, 0.25), P(3.5, 0.5), P(4, 1)));
+    EXPECT_THAT(columns(0.375), ElementsAre(P(0, 0), P(0.125, 0.25), P(0.125, 0.5), P(0.375, 1)));
+}
+
+TEST_F(Graphics, TheFittedCameraHasWholePixelsToAUnitAndDoesNotDrift) {
+    loadScene("objects:\n  - {name: camera, Camera: {orthographicSize: 3.6}, PixelPerfectCamera: {}}");
+    for (const auto& [height, size] : {std::pair{768.f, 384.f / 107}, {500.f, 250.f / 70}, {720.f, 3.6f}}) {
+        device().screenSize.y = height;
+        step();
+        EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, size);
+    }
+}
+
+TEST_F(Graphics, ABurstFliesFallsAndTakesItsObjectAway) {
+    emitter("looping: false, duration: 0.1, burst: 3, life: 1.5, speed: 2, direction: 0, gravity: -4, "
+            "destroyWhenDone: true");
+    step(59);
+    EXPECT_THAT(drawn(), ElementsAre(IsAt(3, -1), IsAt(3, -1), IsAt(3, -1)));
+    stepSeconds(0.6f);
+    EXPECT_FALSE(stage().findAny("emitter"));
+}
+
+TEST_F(Graphics, StoppingLetsParticlesLiveOnAndOnlyRealTimeOnesAgeInAPause) {
+    ParticleSystem& system = emitter("rate: 30, life: 1, prewarm: true");
+    EXPECT_NEAR(system.particleCount(), 30, 1);
+    system.stop();
+    stepSeconds(0.5f);
+    EXPECT_NEAR(system.particleCount(), 15, 1);
+
+    engine::clock().setTimeScale(0);
+    stepSeconds(1);
+    EXPECT_NEAR(system.particleCount(), 15, 1);
+    system.realTime = true;
+    stepSeconds(1);
+    EXPECT_EQ(system.particleCount(), 0u);
+}
+
+TEST_F(Graphics, ALoopingEdgeLaysALineFromOneEndToTheOther) {
+    emitter("looping: false, duration: 0.39, rate: 10, "
+            "shape: {kind: edge, radius: 1, radiusSpeed: 5, radiusMode: loop, angle: 90}");
+    stepSeconds(0.5f);
+    EXPECT_THAT(drawn(), ElementsAre(IsAt(1, 0), IsAt(1, 0.5), IsAt(1, 1), IsAt(1, 1.5)));
+}
+
+TEST_F(Graphics, OnlyLocalParticlesFollowTheirObject) {
+    for (const auto& [space, x] : {std::pair{"world", 1}, {"local", 3}}) {
+        emitter(fmt::format("burst: 1, space: {}", space));
+        object("emitter").move({2, 0});
+        EXPECT_THAT(drawn(), ElementsAre(IsAt(x, 1)));
+    }
+}
+
+TEST_F(Graphics, WeatherIsAsThickWhereverTheCameraGoes) {
+    emitter("space: weather, burst: 1000, size: 0.01");
+    const auto here = static_cast<double>(drawn().size());
+    EXPECT_GT(here, 300);
+    object("camera").move({-500, 77});
+    EXPECT_NEAR(drawn().size(), here, here * 0.2);
+}
+
+} // namespace
