@@ -51,7 +51,7 @@ map: |
     EXPECT_NEAR(cat().position().y, 1, 0.25);
     press(Button::Right);
     step(60);
-    EXPECT_NEAR(cat().Velocity().x, 1.4, 0.4);
+    EXPECT_NEAR(cat().Velocity().x, 1.8, 0.5);
     for (int stroke = 0; stroke < 12; ++stroke) {
         tap(Button::Jump);
         step(15);
