@@ -9,6 +9,7 @@
 #include "engine/physics/slider_joint.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/tilemap.h"
+#include "engine/ui/components.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void listComponents(Registry& registry) {
     registry.add<CircleCollider>("CircleCollider");
     registry.add<TilemapCollider>("TilemapCollider");
     registry.add<SliderJoint>("SliderJoint");
+    ui::listComponents(registry);
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ namespace engine {
 struct Engine::Services {
     explicit Services(EngineOptions& options)
         : device(std::move(options.device)), dice(options.seed), preferences(device.dataFolder),
-          assets(std::move(options.assetRoots)) {}
+          assets(std::move(options.assetRoots)), interface(std::move(options.openTypeface)) {}
 
     Device device;
     Clock clock;
@@ -31,6 +32,7 @@ struct Engine::Services {
     Registry registry;
     Assets assets;
     Physics physics;
+    ui::Interface interface;
     Stage stage;
     Scenes scenes;
 };
@@ -51,6 +53,7 @@ void Engine::frame(float seconds, std::span<const InputEvent> events) {
     mainQueue().runPosted();
     if (scenes().switchIfDue()) prefs().save();
     stage().startNewcomers();
+    ui::interface().takePointers();
 
     while (clock().nextStep()) {
         stage().callEach(&Component::fixedUpdate);
@@ -70,6 +73,7 @@ void Engine::draw(DrawList& list) {
     list.time = clock().time();
     list.realTime = clock().realTime();
     list.scene = scenes().entered();
+    ui::interface().draw(list.screen);
     drawWorld(list);
 }
 

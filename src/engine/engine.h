@@ -2,6 +2,7 @@
 
 #include "engine/base/device.h"
 #include "engine/input/input.h"
+#include "engine/ui/typeface.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +16,8 @@ struct EngineOptions {
     std::vector<std::filesystem::path> assetRoots;
     DeviceFacts device;
     std::uint64_t seed = 0;
+    /// How the host reads fonts.
+    ui::TypefaceOpener openTypeface;
 };
 
 /// Holds the services together and runs them, one frame at a time. It knows no window and no game.

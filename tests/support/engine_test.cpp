@@ -1,5 +1,8 @@
 #include "support/engine_test.h"
 
+#include "engine/ui/rect_transform.h"
+#include "host/fonts/typeface.h"
+
 namespace fs = std::filesystem;
 
 fs::path buildFolder() {
@@ -27,7 +30,7 @@ EngineTest::EngineTest(std::nullptr_t)
       }) {}
 
 engine::EngineOptions EngineTest::defaultOptions() {
-    return {.assetRoots = {buildFolder() / "assets", buildFolder() / "baked"}};
+    return {.assetRoots = {buildFolder() / "assets", buildFolder() / "baked"}, .openTypeface = host::openTypeface};
 }
 
 EngineTest::~EngineTest() {
@@ -44,6 +47,20 @@ void EngineTest::loadScene(const std::string& yaml) {
 
 void EngineTest::step(int frames) {
     for (int i = 0; i < frames; ++i) running->frame(engine::Clock::kDefaultStep, std::exchange(events, {}));
+}
+
+void EngineTest::touch(int finger, engine::Phase phase, engine::Vec2 pixel) {
+    send(engine::PointerEvent{finger, phase, pixel});
+    step();
+}
+
+void EngineTest::clickAt(engine::Vec2 pixel) {
+    touch(engine::Pointer::kMouse, engine::Phase::Began, pixel);
+    touch(engine::Pointer::kMouse, engine::Phase::Ended, pixel);
+}
+
+void EngineTest::click(std::string_view name) {
+    clickAt(engine::ui::screenRectOf(object(name)).centre());
 }
 
 void EngineTest::stepSeconds(float seconds) {

@@ -37,6 +37,11 @@ protected:
     void stepSeconds(float seconds);
     /// Delivered with the next frame.
     void send(const engine::InputEvent& event) { events.push_back(event); }
+    // Each of these runs the frames that it needs.
+    void touch(int finger, engine::Phase phase, engine::Vec2 pixel);
+    void clickAt(engine::Vec2 pixel);
+    /// Clicks the middle of that object of the interface, whatever may lie over it.
+    void click(std::string_view name);
     std::vector<std::string> takeErrors() { return std::exchange(errors, {}); }
 
     static engine::Object& object(std::string_view name) { return *engine::stage().findAny(name); }
