@@ -1,6 +1,7 @@
 #include "core/components.h"
 
 #include "core/audio/gapless_looper.h"
+#include "core/audio/music_initial.h"
 #include "core/game_manager.h"
 #include "core/root_game_manager.h"
 #include "core/scene_utilities.h"
@@ -11,6 +12,7 @@ void listCoreComponents(engine::Registry& registry) {
     registry.add<GameManager>("GameManager");
     registry.add<GaplessLooper>("GaplessLooper");
     registry.add<mainMeun>("mainMeun");
+    registry.add<MusicInitial>("MusicInitial");
     registry.add<PlatformManager>("PlatformManager");
     registry.add<PreLoad>("PreLoad");
     registry.add<RootGameManager>("RootGameManager");

@@ -3,6 +3,7 @@
 #include "core/audio/music_player.h"
 #include "engine/base/log.h"
 #include "engine/storage/preferences.h"
+#include "ui/hud/ui_manager.h"
 
 namespace {
 
@@ -145,8 +146,10 @@ bool SoundManager::SoundOn() {
 void SoundManager::setMusic(bool on) {
     engine::prefs().setInt(kMusicKey, on);
     if (MusicPlayer::_instance) MusicPlayer::_instance->updateVolme();
+    if (UIManager::_instance) UIManager::_instance->updateMusic(on);
 }
 
 void SoundManager::setSound(bool on) {
     engine::prefs().setInt(kSoundKey, on);
+    if (UIManager::_instance) UIManager::_instance->updateSound(on);
 }
