@@ -2,8 +2,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particles.h"
 #include "support/engine_test.h"
+#include "world/components.h"
 #include "world/scenery/cloud_maker.h"
-#include "world/scenery/components.h"
 #include "world/scenery/move_by_player.h"
 
 namespace {
@@ -13,7 +13,7 @@ using engine::Vec3;
 
 class SceneryTest : public EngineTest {
 protected:
-    SceneryTest() { listSceneryComponents(engine::registry()); }
+    SceneryTest() { listWorldComponents(engine::registry()); }
 
     static float alphaOf(std::string_view name) { return component<engine::Renderer>(name).color.a; }
 

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace engine {
-class Registry;
-}
-
-void listSceneryComponents(engine::Registry& registry);
