@@ -12,6 +12,9 @@
 #include "world/goals/memory.h"
 #include "world/goals/next_stage.h"
 #include "world/objects/moveable.h"
+#include "world/platforms/move_block.h"
+#include "world/platforms/platform_track.h"
+#include "world/platforms/spin_orbit_controller.h"
 #include "world/props/faders.h"
 #include "world/props/npc_mover.h"
 #include "world/props/scene_helpers.h"
@@ -43,6 +46,12 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<NextStage>("NextStage");
 
     registry.add<Moveable>("Moveable");
+
+    registry.add<MoveBlock>("MoveBlock");
+    registry.add<platform>("platform");
+    registry.add<PlatformTrack>("PlatformTrack");
+    registry.add<SpinOrbitController>("SpinOrbitController");
+    registry.add<Standable>("Standable");
 
     registry.add<AlphaChanger>("AlphaChanger");
     registry.add<EnterHider>("EnterHider");

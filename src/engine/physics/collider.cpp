@@ -101,9 +101,9 @@ void BoxCollider::validate() const {
     if (extent.x < 0 || extent.y < 0) throw std::runtime_error("a box's size can't be negative");
 }
 
-void BoxCollider::addShapes(std::vector<Shape>& shapes) const {
+Shape BoxCollider::shape() const {
     const Transform& world = object().world();
-    shapes.push_back({world.apply(offset()), glm::abs(extent * world.scale) / 2.f, object().right()});
+    return {world.apply(offset()), glm::abs(extent * world.scale) / 2.f, object().right()};
 }
 
 void CircleCollider::describe(Type<CircleCollider>& type) {

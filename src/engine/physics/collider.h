@@ -35,7 +35,7 @@ public:
     void setFriction(float friction);
 
     /// The upright rectangle around it in the world, also while it is switched off.
-    Rect bounds() const;
+    virtual Rect bounds() const;
     /// The nearest enabled body on its object or above. Without one it is static, though it may still be moved.
     Ref<Body> body() const;
     /// Adds what it is made of, as it now lies in the world.
@@ -78,9 +78,12 @@ public:
     void setSize(Vec2 size);
 
     void validate() const override;
-    void addShapes(std::vector<Shape>& shapes) const override;
+    Rect bounds() const override { return shape().bounds(); }
+    void addShapes(std::vector<Shape>& shapes) const override { shapes.push_back(shape()); }
 
 private:
+    Shape shape() const;
+
     Vec2 extent{1};
 };
 

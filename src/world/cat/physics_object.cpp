@@ -1,6 +1,7 @@
 #include "world/cat/physics_object.h"
 
 #include "engine/physics/physics.h"
+#include "world/tags.h"
 
 using engine::Collider;
 using engine::Hit;
@@ -145,7 +146,8 @@ void PhysicsObject::slipIntoWhatIsAbove(float rise) {
     if (!rb2d || !own) return;
     const std::size_t count = rb2d->cast({0, 1}, rise + shellRadius, {engine::layerBit(kPassableLayer)}, hitBuffer);
     for (const Hit& hit : std::span(hitBuffer).first(count)) {
-        if (hit.collider->object().tag != "object" || std::ranges::count(slippingThrough, hit.collider) > 0) continue;
+        if (hit.collider->object().tag != tags::kObject || std::ranges::count(slippingThrough, hit.collider) > 0)
+            continue;
         engine::physics().ignoreCollision(*own, *hit.collider);
         slippingThrough.push_back(hit.collider);
     }
