@@ -1,6 +1,7 @@
 #include "world/camera/camera_zones.h"
 
 #include "engine/physics/collider.h"
+#include "engine/scene/gizmos.h"
 #include "world/camera/camera_manager.h"
 #include "world/cat/player_platformer_controller.h"
 #include "world/tags.h"
@@ -31,6 +32,10 @@ void FixCam::onTriggerEnter(engine::Collider& other) {
 
 void FixCam::onTriggerExit(engine::Collider& other) {
     if (isCat(other) && !cannotLeave) holdCamera(false);
+}
+
+void FixCam::drawGizmos(engine::Gizmos& gizmos) const {
+    gizmos.dot(xy() + camCenter, engine::Gizmos::kGreen);
 }
 
 void FixCam::holdCamera(bool hold) {

@@ -14,6 +14,7 @@ public:
     void start() override { Activate(activing); }
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
+    void drawGizmos(engine::Gizmos& gizmos) const override;
 
     /// The point, from the zone's position.
     engine::Vec2 camCenter{0};

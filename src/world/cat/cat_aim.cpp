@@ -1,5 +1,6 @@
 // The cat's aim: which block she marks, and what the action button does.
 
+#include "engine/scene/gizmos.h"
 #include "services/crashlytics_reporter.h"
 #include "ui/hud/ui_manager.h"
 #include "world/blocks/attach_block.h"
@@ -75,4 +76,8 @@ void PlayerPlatformerController::UntargetBlock() {
 void PlayerPlatformerController::deselectArrow() {
     Block::target = nullptr;
     if (lockArrow) lockArrow->setParent(nullptr);
+}
+
+void PlayerPlatformerController::drawGizmos(engine::Gizmos& gizmos) const {
+    gizmos.circle(xy(), attachRange, engine::Gizmos::kRed);
 }

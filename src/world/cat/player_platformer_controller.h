@@ -65,6 +65,9 @@ public:
     float MaxSpeed() const { return maxSpeed * maxSpeedModifier; }
     float GravityModifier() const { return gravityModifier; }
     void SetGravityModifier(float modifier) { gravityModifier = modifier; }
+    /// The smoothed steering, from -1 to 1, and how fast it is changing.
+    float Steering() const { return steeringValue; }
+    float SteeringRate() const { return steeringVelocity; }
     int controlDirection() const;
     static int ControlDirectionVertical();
     const engine::Ref<engine::SpriteRenderer>& SpriteRenderer() const { return spriteRenderer; }
@@ -75,6 +78,7 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     void onCollisionEnter(const engine::Collision& collision) override;
     void onCollisionStay(const engine::Collision& collision) override;
+    void drawGizmos(engine::Gizmos& gizmos) const override;
 
     bool allowControl = true;
     ControlFlags AllowControlFlag = ControlFlags::None;

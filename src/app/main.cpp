@@ -1,0 +1,83 @@
+#include "app/game.h"
+#include "engine/audio/audio.h"
+#include "host/frame_pacer.h"
+#include "host/gl_renderer.h"
+#include "host/sound_device.h"
+#include "host/system.h"
+#include "host/window.h"
+
+#include <getopt.h>
+
+#include <random>
+
+namespace {
+
+constexpr engine::Vec2 kFirstWindowSize{1280, 720};
+constexpr int kBadArguments = 2;
+
+constexpr const char* kUsage = R"(Usage: lanternpaw [--data DIR] [--touch]
+
+  --data DIR  keep the player's files in DIR instead of the user's data folder
+  --touch     show the on-screen controls
+  --help      show this
+  --version   show the version
+
+Arrows or WASD move, Space or Z jumps, X or E acts, Escape pauses.
+On a gamepad: the stick or the pad, A, X and Start.
+)";
+
+void play(engine::DeviceFacts facts) {
+    const std::vector<std::filesystem::path> assetRoots = host::assetRoots();
+    host::Window window("Lanternpaw", kFirstWindowSize);
+    host::Renderer renderer;
+    host::SoundDevice sound;
+    facts.screenSize = window.pixels();
+    Game game({.assetRoots = assetRoots, .device = std::move(facts), .seed = std::random_device()()});
+
+    engine::Device& device = engine::device();
+    engine::DrawList picture;
+    host::FramePacer pacer;
+    while (!window.closed() && !device.quitting()) {
+        const float seconds = pacer.wait(device.targetFrameRate > 0 ? device.targetFrameRate : window.refreshRate());
+        const std::vector<engine::InputEvent> input = window.poll();
+        device.screenSize = window.pixels();
+        game.engine().setFocused(window.focused());
+        game.engine().frame(seconds, input);
+        sound.play(engine::audio().commands());
+        if (window.minimized()) continue;
+        game.engine().draw(picture);
+        renderer.render(picture, device.screenSize);
+        window.present();
+    }
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    engine::DeviceFacts facts{.language = host::systemLanguage(),
+                              .version = LANTERNPAW_VERSION,
+                              .dataFolder = host::userDataFolder(),
+                              .openPage = host::openPage};
+
+    const option options[]{{"data", required_argument, nullptr, 'd'},
+                           {"touch", no_argument, nullptr, 't'},
+                           {"help", no_argument, nullptr, 'h'},
+                           {"version", no_argument, nullptr, 'v'},
+                           {}};
+    int chosen = 0;
+    while (chosen != '?' && (chosen = getopt_long(count, arguments, "h", options, nullptr)) != -1) {
+        switch (chosen) {
+        case 'd': facts.dataFolder = optarg; break;
+        case 't': facts.touch = true; break;
+        case 'h': fmt::print("{}", kUsage); return EXIT_SUCCESS;
+        case 'v': fmt::print("Lanternpaw {}\n", facts.version); return EXIT_SUCCESS;
+        }
+    }
+    if (chosen == '?' || optind < count) {
+        fmt::print(stderr, "{}", kUsage);
+        return kBadArguments;
+    }
+
+    const engine::log::Listener console(host::printTrouble);
+    return engine::log::guarded([&] { play(std::move(facts)); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

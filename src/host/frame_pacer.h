@@ -1,0 +1,19 @@
+#pragma once
+
+#include <chrono>
+
+namespace host {
+
+/// Holds the loop to a frame rate, on displays that are faster and with drivers that don't wait for the display.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and gives the seconds that it stands for.
+    float wait(int framesPerSecond);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point frameStart = Clock::now();
+};
+
+} // namespace host

@@ -1,0 +1,105 @@
+#include "host/window.h"
+
+#include "engine/base/log.h"
+
+#include <SDL.h>
+
+namespace host {
+namespace {
+
+constexpr engine::Cell kSmallest{640, 360}; // points
+constexpr int kUsualRefreshRate = 60;       // frames per second
+
+[[noreturn]] void fail(const char* what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// With no display SDL falls back on a driver that shows nothing. That is only wanted when it was asked for.
+bool runningUnseen() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+} // namespace
+
+Window::Drivers::Drivers() {
+    // The engine tells fingers from the mouse, so neither may pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        engine::log::warning("gamepads can't be used: {}", SDL_GetError());
+}
+
+Window::Drivers::~Drivers() {
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, engine::Vec2 size)
+    : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    if (runningUnseen()) throw std::runtime_error("there is no display to open a window on");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(size.x), static_cast<int>(size.y),
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) fail("the window can't be opened");
+    SDL_SetWindowMinimumSize(window.get(), kSmallest.x, kSmallest.y);
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) fail("OpenGL ES 3 is not available");
+    SDL_GL_SetSwapInterval(1);
+    // Nothing is typed in this game, and an input method would keep held keys to itself.
+    SDL_StopTextInput();
+}
+
+std::vector<engine::InputEvent> Window::poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            closing = true;
+        } else if (event.type != SDL_WINDOWEVENT) {
+            controls.take(event, points(), pixels());
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            hasFocus = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            hasFocus = false;
+            controls.releaseAll();
+        }
+    }
+    return controls.drain();
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+engine::Vec2 Window::pixels() const {
+    engine::Cell size;
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+engine::Vec2 Window::points() const {
+    engine::Cell size;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+bool Window::minimized() const {
+    return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
+}
+
+} // namespace host

@@ -1,0 +1,76 @@
+#include "engine/storage/files.h"
+#include "support/program.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFolder = ROUTES_FOLDER;
+
+/// The names of the routes that are, or are not, named like a level.
+std::vector<std::string> routes(bool ofLevels) {
+    const std::regex level(R"(level\d+-\d+)");
+    std::set<std::string> names;
+    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(kFolder), {}))
+        if (file.extension() == ".route" && std::regex_match(file.stem().string(), level) == ofLevels)
+            names.insert(file.stem());
+    return {names.begin(), names.end()};
+}
+
+class RouteTest : public testing::TestWithParam<std::string> {
+protected:
+    fs::path file() const { return kFolder / (GetParam() + ".route"); }
+
+    nlohmann::json play(const std::string& arguments) const {
+        const Outcome outcome = runProgram(fmt::format("playtest --route '{}' {}", file().string(), arguments));
+        EXPECT_EQ(outcome.exitCode, 0) << arguments << "\n" << outcome.complaints;
+        return outcome.report();
+    }
+};
+
+class LevelRoute : public RouteTest {
+protected:
+    nlohmann::json win(int lag) const {
+        const std::string& level = GetParam();
+        const nlohmann::json report = play(fmt::format("--scene {} --date 2030-01-01 --lag {}", level, lag));
+        EXPECT_EQ(report["prefs"].value(level, 0), 1) << "not won";
+        EXPECT_EQ(report["prefs"].value(level + "_box", 0), 1) << "no fish";
+        EXPECT_EQ(report["deaths"], 0);
+        EXPECT_NE(report["scene"], level);
+        return report;
+    }
+};
+
+TEST_P(LevelRoute, WinsWithTheFishTheSameWayEveryTime) {
+    const nlohmann::json first = win(0);
+    const nlohmann::json second = win(0);
+    for (const char* key : {"state", "frames", "prefs"}) EXPECT_EQ(first[key], second[key]) << key;
+}
+
+TEST_P(LevelRoute, WinsWithSlowHands) {
+    win(3);
+}
+
+using OtherRoute = RouteTest;
+
+TEST_P(OtherRoute, PlaysToItsEnd) {
+    const std::string text = engine::readFile(file()).value();
+    const std::string firstLine = text.substr(0, text.find('\n'));
+    const std::string mark = "# playtest";
+    ASSERT_THAT(firstLine, testing::StartsWith(mark)) << "the first line gives the route's arguments";
+    play(firstLine.substr(mark.size()));
+}
+
+std::string testName(const testing::TestParamInfo<std::string>& route) {
+    return std::regex_replace(route.param, std::regex(R"(\W)"), "_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(routes(true)), testName);
+INSTANTIATE_TEST_SUITE_P(Routes, OtherRoute, testing::ValuesIn(routes(false)), testName);
+
+} // namespace

@@ -1,0 +1,51 @@
+#include "playtest/check.h"
+
+#include "engine/animation/controller.h"
+#include "engine/base/log.h"
+#include "engine/graphics/material.h"
+#include "engine/scene/scene_plan.h"
+#include "engine/scene/stage.h"
+
+namespace playtest {
+namespace {
+
+using engine::assets;
+
+/// A fault in one doesn't keep the others from being checked.
+void checkEach(const std::vector<std::string>& names, void (*check)(const std::string& name)) {
+    for (const std::string& name : names) engine::log::guarded([&] { check(name); });
+}
+
+std::vector<std::string> yamlIn(const char* folder) {
+    return assets().list(folder, ".yaml");
+}
+
+template <class Asset>
+void loadAll() {
+    checkEach(yamlIn(Asset::kFolder), [](const std::string& name) { assets().get<Asset>(name); });
+}
+
+void rehearseScene(const std::string& name) {
+    engine::stage().rehearse(assets().get<engine::ScenePlan>(name).objects);
+}
+
+void rehearseTemplate(const std::string& name) {
+    engine::stage().rehearse({&assets().get<engine::Template>(name), 1});
+}
+
+/// A data asset has the type of the field that names it, so its content is checked along with that field's scene.
+void parseData(const std::string& name) {
+    assets().document("data/" + name + ".yaml");
+}
+
+} // namespace
+
+void checkAssets() {
+    checkEach(yamlIn("data"), parseData);
+    loadAll<engine::Material>();
+    loadAll<engine::AnimationController>();
+    checkEach(yamlIn(engine::Template::kFolder), rehearseTemplate);
+    checkEach(engine::ScenePlan::names(), rehearseScene);
+}
+
+} // namespace playtest

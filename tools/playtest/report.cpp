@@ -1,0 +1,76 @@
+#include "playtest/report.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
+#include "playtest/route/world.h"
+#include "world/cat/player_platformer_controller.h"
+
+#include <bit>
+#include <numeric>
+
+namespace playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// The number as it would be written, without the digits that widening a float adds.
+Json plain(float number) {
+    // JSON has no infinity.
+    const std::string text = fmt::format("{}", number);
+    return std::isfinite(number) ? Json(std::stod(text)) : Json(text);
+}
+
+Json catPlace() {
+    if (!findCat()) return nullptr;
+    return {{"x", plain(cat().xy().x)}, {"y", plain(cat().xy().y)}};
+}
+
+Json preferences() {
+    Json all = Json::object();
+    for (const auto& [key, entry] : engine::prefs().all()) {
+        const float* number = std::get_if<float>(&entry);
+        all[key] = number ? plain(*number) : std::visit([](const auto& value) { return Json(value); }, entry);
+    }
+    return all;
+}
+
+std::map<std::string, int> componentCounts() {
+    std::map<std::string, int> counts;
+    for (const auto& component : engine::stage().findAll<engine::Component>()) ++counts[component->type().name];
+    return counts;
+}
+
+std::string stateHash() {
+    // FNV-1a, a coordinate at a time.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const auto& object : engine::stage().all())
+        for (int axis = 0; axis < 3; ++axis)
+            hash = (hash ^ std::bit_cast<std::uint32_t>(object->position()[axis])) * 0x100000001b3;
+    return fmt::format("{:016x}", hash);
+}
+
+Json timings(std::vector<double> times) {
+    if (times.empty()) times.push_back(0);
+    std::ranges::sort(times);
+    const auto rounded = [](double milliseconds) { return std::round(milliseconds * 1e4) / 1e4; };
+    return {{"mean", rounded(std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()))},
+            {"p99", rounded(times[(times.size() - 1) * 99 / 100])},
+            {"max", rounded(times.back())}};
+}
+
+} // namespace
+
+Json report(const Tally& tally) {
+    return {{"scene", engine::scenes().activeName()},
+            {"frames", tally.frames()},
+            {"deaths", tally.deaths},
+            {"cat", catPlace()},
+            {"prefs", preferences()},
+            {"events", tally.events},
+            {"components", componentCounts()},
+            {"state", stateHash()},
+            {"logic_ms", timings(tally.logicMilliseconds)}};
+}
+
+} // namespace playtest
