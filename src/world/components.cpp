@@ -7,6 +7,8 @@
 #include "world/camera/camera_zones.h"
 #include "world/cat/cat_effects.h"
 #include "world/cat/player_platformer_controller.h"
+#include "world/effects/image_effects.h"
+#include "world/effects/portal.h"
 #include "world/goals/check_point.h"
 #include "world/goals/item.h"
 #include "world/goals/memory.h"
@@ -23,6 +25,7 @@
 #include "world/scenery/cloud_maker.h"
 #include "world/scenery/move_by_player.h"
 #include "world/water/simple_water.h"
+#include "world/water/water_manager.h"
 #include "world/water/water_transfer.h"
 
 void listWorldComponents(engine::Registry& registry) {
@@ -37,6 +40,13 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<CatEcho>("CatEcho");
     registry.add<JumpSmoke>("JumpSmoke");
     registry.add<PlayerPlatformerController>("PlayerPlatformerController");
+
+    registry.add<CommandBufferPortal>("CommandBufferPortal");
+    registry.add<CustomBloom>("CustomBloom");
+    registry.add<DeformationPostRender>("DeformationPostRender");
+    registry.add<PortalLooper>("PortalLooper");
+    registry.add<PortalMaterialController>("PortalMaterialController");
+    registry.add<PortalParticleSpawner>("PortalParticleSpawner");
 
     registry.add<CheckPoint>("CheckPoint");
     registry.add<CheckPointArea>("CheckPointArea");
@@ -69,5 +79,6 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<ScreenRenderTexture>("ScreenRenderTexture");
 
     registry.add<SimpleWaterArea>("SimpleWaterArea");
+    registry.add<WaterManager>("WaterManager");
     registry.add<WaterTransfer>("WaterTransfer");
 }
