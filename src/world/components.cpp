@@ -20,10 +20,16 @@
 #include "world/props/faders.h"
 #include "world/props/npc_mover.h"
 #include "world/props/scene_helpers.h"
+#include "world/props/thread.h"
 #include "world/scenery/background_switcher.h"
 #include "world/scenery/bg_looper.h"
 #include "world/scenery/cloud_maker.h"
 #include "world/scenery/move_by_player.h"
+#include "world/switches/door_lock.h"
+#include "world/switches/pressure_plate.h"
+#include "world/switches/tile_trigger.h"
+#include "world/switches/timer_dial.h"
+#include "world/switches/unlock_region.h"
 #include "world/water/simple_water.h"
 #include "world/water/water_manager.h"
 #include "world/water/water_transfer.h"
@@ -69,6 +75,7 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<FirstPlayHider>("FirstPlayHider");
     registry.add<RandomAnimationStartFrame>("RandomAnimationStartFrame");
     registry.add<TileMapDestroyer>("TileMapDestroyer");
+    registry.add<Thread>("Thread");
     registry.add<tutorControl>("tutorControl");
     registry.add<Unpack>("Unpack");
 
@@ -77,6 +84,12 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<CloudMaker>("CloudMaker");
     registry.add<MoveByPlayer>("MoveByPlayer");
     registry.add<ScreenRenderTexture>("ScreenRenderTexture");
+
+    registry.add<doorLock>("doorLock");
+    registry.add<PressurePlate>("PressurePlate");
+    registry.add<TileTrigger>("TileTrigger");
+    registry.add<TimerDial>("TimerDial");
+    registry.add<UnlockRegion>("UnlockRegion");
 
     registry.add<SimpleWaterArea>("SimpleWaterArea");
     registry.add<WaterManager>("WaterManager");
