@@ -3,8 +3,12 @@
 #include "engine/animation/controller.h"
 #include "engine/base/log.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "engine/graphics/tile_set.h"
 #include "engine/scene/scene_plan.h"
 #include "engine/scene/stage.h"
+
+#include <set>
 
 namespace playtest {
 namespace {
@@ -29,6 +33,23 @@ void rehearseScene(const std::string& name) {
     engine::stage().rehearse(assets().get<engine::ScenePlan>(name).objects);
 }
 
+void noteTemplatesUsed(std::span<const engine::Template> plans, std::set<std::string>& used) {
+    for (const engine::Template& plan : plans) {
+        if (const engine::Data name = plan.source["template"]) used.insert(name.text());
+        noteTemplatesUsed(plan.children, used);
+    }
+}
+
+/// Those that are no part of another template. The rest may need their surroundings, and are rehearsed within them.
+std::vector<std::string> wholeTemplates() {
+    std::vector<std::string> names = yamlIn(engine::Template::kFolder);
+    std::set<std::string> used;
+    for (const std::string& name : names)
+        engine::log::guarded([&] { noteTemplatesUsed(assets().get<engine::Template>(name).children, used); });
+    std::erase_if(names, [&](const std::string& name) { return used.contains(name); });
+    return names;
+}
+
 void rehearseTemplate(const std::string& name) {
     engine::stage().rehearse({&assets().get<engine::Template>(name), 1});
 }
@@ -44,7 +65,8 @@ void checkAssets() {
     checkEach(yamlIn("data"), parseData);
     loadAll<engine::Material>();
     loadAll<engine::AnimationController>();
-    checkEach(yamlIn(engine::Template::kFolder), rehearseTemplate);
+    loadAll<engine::TileSet>();
+    checkEach(wholeTemplates(), rehearseTemplate);
     checkEach(engine::ScenePlan::names(), rehearseScene);
 }
 

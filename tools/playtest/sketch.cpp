@@ -1,10 +1,16 @@
 #include "playtest/sketch.h"
 
+#include "engine/data/assets.h"
+#include "host/fonts/typeface.h"
+
 namespace playtest {
 
 using engine::Cell;
 using engine::Color;
 using engine::Vec2;
+
+Sketch::Sketch(host::Picture& drawnOn, const engine::Rect& shown)
+    : picture(drawnOn), area(shown), typeface(host::openTypeface(engine::assets().locate("fonts/bold.ttf"))) {}
 
 void Sketch::line(Vec2 from, Vec2 to, Color color) {
     const Vec2 start = pixelOf(from);
@@ -27,7 +33,27 @@ void Sketch::dot(Vec2 centre, Color color) {
             if (x * x + y * y <= kRadius * kRadius) blend(Cell(pixelOf(centre)) + Cell(x, y), color);
 }
 
-void Sketch::label(Vec2, const std::string&) {}
+void Sketch::label(Vec2 centre, const std::string& text) {
+    constexpr int kEm = 14; // pixels
+    constexpr int kPadding = 3;
+    constexpr Color kPlate{0, 0, 0, 0.6f};
+
+    float width = 0;
+    for (const unsigned char letter : text) width += typeface->advance(letter) * kEm;
+    const Vec2 half(width / 2, typeface->capitalHeight() * kEm / 2);
+    const Cell plate = Cell(half) + kPadding;
+    for (int y = -plate.y; y <= plate.y; ++y)
+        for (int x = -plate.x; x <= plate.x; ++x) blend(Cell(pixelOf(centre)) + Cell(x, y), kPlate);
+
+    Vec2 pen = pixelOf(centre) + Vec2(-half.x, half.y);
+    for (const unsigned char letter : text) {
+        const engine::ui::GlyphPicture glyph = typeface->draw(letter, kEm);
+        const Cell corner = Cell(glm::round(pen)) + glyph.offset * Cell(1, -1);
+        for (int i = 0; i < std::ssize(glyph.coverage); ++i)
+            blend(corner + Cell(i % glyph.size.x, i / glyph.size.x), {1, 1, 1, glyph.coverage[i] / 255.f});
+        pen.x += typeface->advance(letter) * kEm;
+    }
+}
 
 Vec2 Sketch::pixelOf(Vec2 point) const {
     const Vec2 share = (point - area.min()) / area.size();

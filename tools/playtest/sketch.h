@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/gizmos.h"
+#include "engine/ui/typeface.h"
 #include "host/offscreen.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace playtest {
 /// Draws lines and words over a picture of a part of the world.
 class Sketch : public engine::Gizmos {
 public:
-    Sketch(host::Picture& drawnOn, const engine::Rect& shown) : picture(drawnOn), area(shown) {}
+    Sketch(host::Picture& drawnOn, const engine::Rect& shown);
 
     void line(engine::Vec2 from, engine::Vec2 to, engine::Color color) override;
     void circle(engine::Vec2 centre, float radius, engine::Color color) override;
@@ -25,6 +26,7 @@ private:
 
     host::Picture& picture;
     engine::Rect area;
+    std::unique_ptr<engine::ui::Typeface> typeface;
 };
 
 } // namespace playtest

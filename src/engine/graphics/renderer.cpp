@@ -8,6 +8,8 @@ namespace {
 
 /// From this depth on, things count as sky: a camera's command buffers run between them and the rest.
 constexpr float kBackdropDepth = 50;
+/// From this depth on towards the viewer, things are well behind the camera: the game parks them there.
+constexpr float kParkingDepth = -100;
 /// World units by which a layer still reaches behind what hides it, so that no crack opens between them.
 constexpr float kHiddenOverlap = 0.05f;
 
@@ -58,7 +60,8 @@ void drawWorld(DrawList& list) {
 
     std::vector<Renderer*> shown;
     for (const Ref<Renderer>& renderer : stage().findAll<Renderer>())
-        if (renderer->activeAndEnabled() && renderer->brush().color.a > 0 && renderer->showsIn(visible))
+        if (renderer->activeAndEnabled() && renderer->position().z > kParkingDepth && renderer->brush().color.a > 0 &&
+            renderer->showsIn(visible))
             shown.push_back(renderer.get());
     std::ranges::stable_sort(shown, std::greater(), [](const Renderer* renderer) { return renderer->position().z; });
 

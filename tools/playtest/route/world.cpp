@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/rect_transform.h"
 #include "playtest/route/words.h"
 #include "world/blocks/attach_block.h"
 #include "world/cat/player_platformer_controller.h"
@@ -62,6 +63,7 @@ const engine::Object& objectNamed(const std::string& name) {
 }
 
 engine::Vec2 screenPlaceOf(const engine::Object& object) {
+    if (object.getInParents<engine::ui::RectTransform>()) return engine::ui::screenRectOf(object).centre();
     return engine::Camera::main()->worldToScreen(object.xy());
 }
 
