@@ -30,6 +30,7 @@
 #include "world/switches/tile_trigger.h"
 #include "world/switches/timer_dial.h"
 #include "world/switches/unlock_region.h"
+#include "world/scenery/uv_animation.h"
 #include "world/water/simple_water.h"
 #include "world/water/water_manager.h"
 #include "world/water/water_transfer.h"
@@ -84,6 +85,7 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<CloudMaker>("CloudMaker");
     registry.add<MoveByPlayer>("MoveByPlayer");
     registry.add<ScreenRenderTexture>("ScreenRenderTexture");
+    registry.add<UVAnimation>("UVAnimation");
 
     registry.add<doorLock>("doorLock");
     registry.add<PressurePlate>("PressurePlate");

@@ -5,6 +5,7 @@
 #include "world/components.h"
 #include "world/scenery/cloud_maker.h"
 #include "world/scenery/move_by_player.h"
+#include "world/scenery/uv_animation.h"
 
 namespace {
 
@@ -110,6 +111,21 @@ CloudMaker: {cloudPrefab: backdrops/cloud, sprites: world/puff, speedRange: [8, 
     step();
     EXPECT_EQ(CloudMaker::_instance, newer->get<CloudMaker>());
     EXPECT_LE(object("old").childCount(), 1u);
+}
+
+TEST_F(SceneryTest, ImagesScrollAloneOrShareOneScrollAcrossScenes) {
+    const auto shownBy = [](std::string_view name) { return component<engine::ui::RawImage>(name).uvRect; };
+    loadScene(R"(objects:
+  - {name: own, RawImage: {uvRect: [0.5, 0, 3, 2]}, UVAnimation: {speedX: 1}}
+  - {RawImage: {}, UVAnimation: {local: false}}
+  - {RawImage: {}, UVAnimation: {local: false}})");
+    step(59);
+    EXPECT_NEAR(shownBy("own").x, 0.5f, 0.02f) << "it has wrapped once";
+    EXPECT_NEAR(shownBy("own").y, 0.25f, 0.01f);
+    EXPECT_EQ(shownBy("own").size(), Vec2(3, 2));
+
+    loadScene("objects: [{name: later, RawImage: {}, UVAnimation: {local: false}}]");
+    EXPECT_NEAR(shownBy("later").y, 0.5f, 0.02f);
 }
 
 TEST_F(SceneryTest, TheSkyIsNotPaintedWhereALayerHidesItFromSideToSide) {

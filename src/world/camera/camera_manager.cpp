@@ -77,6 +77,8 @@ void CameraManager::moveCam(float offsetX, float offsetY) {
 
 void CameraManager::addBg(MoveByPlayer& layer) {
     bgs.emplace_back(&layer);
+    // A fast display may draw a frame before the first physics step.
+    layer.updatePosition(xy().x, xy().y);
 }
 
 Vec3 CameraManager::goal() const {

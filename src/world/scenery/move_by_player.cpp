@@ -12,8 +12,8 @@ void MoveByPlayer::describe(engine::Type<MoveByPlayer>& type) {
 
 void MoveByPlayer::start() {
     initialPosition = initFromCustomPos ? customPos : position();
-    if (CameraManager::_instance) CameraManager::_instance->addBg(*this);
     if (rateY == 0) rateY = rate;
+    if (CameraManager::_instance) CameraManager::_instance->addBg(*this);
 }
 
 void MoveByPlayer::updatePosition(float x, float y) {
