@@ -16,7 +16,12 @@ class SceneryTest : public EngineTest {
 protected:
     SceneryTest() { listWorldComponents(engine::registry()); }
 
-    static float alphaOf(std::string_view name) { return component<engine::Renderer>(name).color.a; }
+    /// As it is drawn.
+    static float alphaOf(std::string_view name) {
+        engine::Mesh mesh;
+        component<engine::Renderer>(name).draw(mesh, {-5, -5, 10, 10});
+        return mesh.vertices().at(0).tint.a / 255.f;
+    }
 
     static void lookAt(Vec2 point) {
         object("camera").setXy(point);
@@ -57,8 +62,10 @@ TEST_F(SceneryTest, LayersTakeTheirShareOfTheCamerasMovementAndAllOfItsJumps) {
 
 TEST_F(SceneryTest, BackdropsCrossFadeAsTheTargetPassesWhicheverSideItStartsOn) {
     loadScene(R"(objects:
-  - {name: first, children: [{name: hills, SpriteRenderer: {}}, {name: snow, ParticleSystem: {}}]}
-  - {name: second, children: [{name: roofs, SpriteRenderer: {}}, {name: dust, ParticleSystem: {}}]}
+  - {name: first, children: [{name: hills, SpriteRenderer: {sprite: world/puff}},
+      {name: snow, ParticleSystem: {sprite: world/mote, burst: 1}}]}
+  - {name: second, children: [{name: roofs, SpriteRenderer: {sprite: world/puff}},
+      {name: dust, ParticleSystem: {sprite: world/mote, burst: 1}}]}
   - {name: walker, at: [30, 0]}
   - at: [10, 0]
     BackgroundSwitcher: {bg1: first, bg2: second, particleSystem1: snow, particleSystem2: dust,
@@ -66,8 +73,8 @@ TEST_F(SceneryTest, BackdropsCrossFadeAsTheTargetPassesWhicheverSideItStartsOn) 
     for (const auto& [x, share] : {std::pair{30.f, 0.f}, {11.f, 0.25f}, {10.f, 0.5f}, {-5.f, 1.f}}) {
         object("walker").setXy({x, 0});
         step();
-        for (const char* name : {"hills", "snow"}) EXPECT_EQ(alphaOf(name), share) << name << " at " << x;
-        for (const char* name : {"roofs", "dust"}) EXPECT_EQ(alphaOf(name), 1 - share) << name << " at " << x;
+        for (const char* name : {"hills", "snow"}) EXPECT_NEAR(alphaOf(name), share, 0.01f) << name << " at " << x;
+        for (const char* name : {"roofs", "dust"}) EXPECT_NEAR(alphaOf(name), 1 - share, 0.01f) << name << " at " << x;
     }
     object("walker").destroy();
     step(2);

@@ -6,10 +6,7 @@ void tint(std::span<const engine::Ref<engine::SpriteRenderer>> sprites,
           const engine::Ref<engine::ParticleSystem>& weather, const char* colorParameter, engine::Color color) {
     for (const auto& sprite : sprites)
         if (sprite) sprite->color = color;
-    if (!weather) return;
-    weather->material().setColor(colorParameter, color);
-    // Without a shader nothing reads the parameter.
-    if (!weather->material().shader()) weather->color = color;
+    if (weather) weather->material().setColor(colorParameter, color);
 }
 
 } // namespace
