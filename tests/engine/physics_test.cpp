@@ -182,6 +182,20 @@ objects:
     EXPECT_EQ(hits[0].normal, Vec2(0, 1));
 }
 
+TEST_F(PhysicsTest, AColliderBelongsToTheBodyAboveItUntilItIsTakenAway) {
+    loadScene(R"(
+objects:
+  - {at: [0, -0.5], BoxCollider: {size: [20, 1]}}
+  - {name: table, at: [0, 3], Body: {}, BoxCollider: {}, children: [{name: leg, at: [0, -1], BoxCollider: {}}]}
+)");
+    stepSeconds(1);
+    EXPECT_NEAR(object("table").xy().y, 1.51f, 0.01f);
+    object("leg").setParent(nullptr);
+    object("table").move({3, 0});
+    stepSeconds(1);
+    EXPECT_NEAR(object("table").xy().y, 0.51f, 0.01f);
+}
+
 TEST_F(PhysicsTest, ForcesHeedMassAndFrozenAxes) {
     loadScene("objects: [{name: box, at: [0, 3], Body: {mass: 4, freezeY: true}, BoxCollider: {}}]");
     Body& box = component<Body>("box");

@@ -136,9 +136,6 @@ void Physics::add(Body& body) {
 void Physics::remove(Body& body) {
     state->solver.remove(body);
     markCollidersStale(body);
-    // One that was moved out from under it since the last refresh may still be listed as its own.
-    for (const Piece* piece : state->space.carried())
-        if (piece->body == &body) markStale(*piece->collider);
 }
 
 void Physics::add(SliderJoint& slider) {

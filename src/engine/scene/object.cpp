@@ -68,6 +68,8 @@ void Object::setParent(const Ref<Object>& parent) {
     if (parent && parent->isWithin(*this)) throw std::logic_error(path() + " can't be its own ancestor");
     link(parent.get());
     own = parent ? parent->placed.unapply(placed) : placed;
+    // Its place in the tree has changed, and with it the body that its colliders belong to.
+    for (const Ref<Component>& component : getAll<Component>()) component->onMoved();
     refreshActive();
 }
 
