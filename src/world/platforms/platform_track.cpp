@@ -17,7 +17,6 @@ void PlatformTrack::describe(engine::Type<PlatformTrack>& type) {
 
 void PlatformTrack::validate() const {
     if (!dot || !stop) throw std::runtime_error("a track needs its two sprites, dot and stop");
-    if (!object().getInParents<platform>()) throw std::runtime_error("a track belongs below a platform");
 }
 
 void PlatformTrack::draw(engine::Mesh& mesh, const engine::Rect& visible) const {
