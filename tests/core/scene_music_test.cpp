@@ -1,4 +1,5 @@
 #include "core/audio/music_initial.h"
+#include "core/level_manager.h"
 #include "engine/audio/audio_source.h"
 #include "support/game_test.h"
 #include "support/heard_sounds.h"
@@ -9,6 +10,18 @@ using engine::AudioSource;
 using testing::ElementsAre;
 
 class SceneMusicTest : public GameTest {};
+
+TEST_F(SceneMusicTest, TheTitlesMusicGoesOnIntoChapterSelect) {
+    launch();
+    const AudioSource& music = component<AudioSource>("music");
+    ASSERT_TRUE(music.isPlaying());
+    EXPECT_EQ(music.clip->name, "music/menu-1");
+
+    HeardSounds heard;
+    LevelManager::ToLevelView();
+    EXPECT_EQ(nextScene(), "selectList");
+    EXPECT_THAT(heard.take(), testing::Not(testing::Contains(testing::StartsWith("music/"))));
+}
 
 TEST_F(SceneMusicTest, ABossLevelGoesFromQuietThroughItsChaptersIntroToItsLoopAndBack) {
     loadLevel("map: |\n  C\n  #\nobjects: [{MusicInitial: {beforeBattleMusic: music/before-battle}}]", "level2-15");
