@@ -5,12 +5,14 @@
 #include "core/game_manager.h"
 #include "core/root_game_manager.h"
 #include "core/scene_utilities.h"
+#include "core/text/localization_text.h"
 #include "core/title/main_meun.h"
 #include "engine/scene/registry.h"
 
 void listCoreComponents(engine::Registry& registry) {
     registry.add<GameManager>("GameManager");
     registry.add<GaplessLooper>("GaplessLooper");
+    registry.add<LocalizationText>("LocalizationText");
     registry.add<mainMeun>("mainMeun");
     registry.add<MusicInitial>("MusicInitial");
     registry.add<PlatformManager>("PlatformManager");

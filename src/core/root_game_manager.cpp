@@ -14,6 +14,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/interface.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void RootGameManager::initManagers() {
     itemManager->Init(gameData->skins);
     musicPlayer->Init(audioSource, MusicData());
     soundManager->Init(gameData->soundData, _soundAS);
+    engine::ui::interface().buttonClicked.add(*this, [this] { soundManager->uiSound("clickSound"); });
 }
 
 void RootGameManager::update() {

@@ -11,4 +11,5 @@ public:
     void callStoryAndWait(const std::string&, const engine::Ref<engine::Object>&) {}
     void playEmptyStory(const engine::Ref<engine::Object>&, int) {}
     void nextStory() {}
+    void skipStory() {}
 };

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "core/game_data.h"
 #include "core/level_manager.h"
 #include "core/progress/data_manager.h"
+#include "core/root_game_manager.h"
+#include "core/text/text_loader.h"
+#include "core/title/data_loader.h"
 #include "engine/scene/component.h"
 
 /// The title screen. For now it goes straight on to the first level.
 class mainMeun : public engine::Component {
 public:
     void start() override {
+        DataLoader::offerLanguages(RootGameManager::GameData()->textBoxObjSettings);
+        TextLoader::LoadText(false);
         DataManager::gameStarted = true;
         LevelManager::ChangeScene(LevelManager::getLevelName(1, 1));
     }

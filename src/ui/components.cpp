@@ -1,0 +1,13 @@
+#include "ui/components.h"
+
+#include "engine/scene/registry.h"
+#include "ui/hud/button_adjust.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/popup_message.h"
+
+void listUiComponents(engine::Registry& registry) {
+    registry.add<AdjustDrapper>("AdjustDrapper");
+    registry.add<ButtonAdjustController>("ButtonAdjustController");
+    registry.add<PopupMessage>("PopupMessage");
+    registry.add<UIManager>("UIManager");
+}
