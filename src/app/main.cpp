@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "host/fonts/typeface.h"
 #include "host/frame_pacer.h"
 #include "host/gl_renderer.h"
 #include "host/sound_device.h"
@@ -32,7 +33,10 @@ void play(engine::DeviceFacts facts) {
     host::Renderer renderer;
     host::SoundDevice sound;
     facts.screenSize = window.pixels();
-    Game game({.assetRoots = assetRoots, .device = std::move(facts), .seed = std::random_device()()});
+    Game game({.assetRoots = assetRoots,
+               .device = std::move(facts),
+               .seed = std::random_device()(),
+               .openTypeface = host::openTypeface});
 
     engine::Device& device = engine::device();
     engine::DrawList picture;

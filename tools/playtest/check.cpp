@@ -1,5 +1,7 @@
 #include "playtest/check.h"
 
+#include "core/game_data.h"
+#include "core/text/text_check.h"
 #include "engine/animation/controller.h"
 #include "engine/base/log.h"
 #include "engine/graphics/material.h"
@@ -59,9 +61,17 @@ void parseData(const std::string& name) {
     assets().document("data/" + name + ".yaml");
 }
 
+void checkOfferedLanguages() {
+    std::vector<std::string> languages;
+    for (const TextBoxSetting& style : assets().get<GameData>("game").textBoxObjSettings)
+        if (!style.LanKey().empty()) languages.push_back(style.LanKey());
+    checkTexts(languages);
+}
+
 } // namespace
 
 void checkAssets() {
+    engine::log::guarded(checkOfferedLanguages);
     checkEach(yamlIn("data"), parseData);
     loadAll<engine::Material>();
     loadAll<engine::AnimationController>();

@@ -3,6 +3,7 @@
 #include "core/level_manager.h"
 #include "engine/base/clock.h"
 #include "engine/scene/scenes.h"
+#include "host/fonts/typeface.h"
 #include "host/system.h"
 #include "playtest/level_picture.h"
 #include "playtest/monkey.h"
@@ -25,7 +26,10 @@ engine::EngineOptions engineOptions(const Options& options) {
                                .dataFolder = options.data};
     // At noon it is that day in nearly every time zone.
     if (options.date) device.now = [noon = *options.date + 12h] { return noon; };
-    return {.assetRoots = host::assetRoots(), .device = std::move(device), .seed = options.seed};
+    return {.assetRoots = host::assetRoots(),
+            .device = std::move(device),
+            .seed = options.seed,
+            .openTypeface = host::openTypeface};
 }
 
 } // namespace
