@@ -62,6 +62,25 @@ expect grounded and cat.x > 15.8
 )");
 }
 
+TEST_P(Moves, AJumpInLowGravityMeetsAMovingPlatformWhereItWillBe) {
+    loadLevel(R"(
+legend:
+  p: {template: platform, name: ferry}
+map: |
+  C................
+  ###..p........###
+)",
+              "level3-2");
+    play(R"(
+run to 2.5
+wait until ferry moving-left and ferry.x < 7
+jump to ferry
+wait until ferry moving-right and ferry.x > 8
+expect grounded and cat.x > 7.5
+jump to 14.5
+)");
+}
+
 TEST_P(Moves, TheTargetIsSteeredPastNearerBlocksOnTheGroundInsideAndInTheAir) {
     loadLevel(R"(
 legend:
@@ -112,6 +131,25 @@ jump right
 expect swimming
 swim to 13 2.8
 )");
+}
+
+TEST_P(Moves, FingersPlayOnTheScreensButtonsAndWorkItsMenus) {
+    engine::EngineOptions options = defaultOptions();
+    options.device.touch = true;
+    launch(options);
+    passTitle();
+    loadLevel(R"(
+map: |
+  ..........L..
+  C............
+  ####..#######
+)");
+    play("run to 3.7\njump to 6.5\nrun to 8\nenter lantern\nleave\nrun to 7\nclick PauseButton");
+    EXPECT_TRUE(cat().gamePaused);
+
+    const engine::Vec2 before = playtest::screenPlaceOf(object("JumpButton"));
+    play("click LayoutButton\ndrag jump-handle by -300 0\nclick LayoutDoneButton");
+    EXPECT_LT(playtest::screenPlaceOf(object("JumpButton")).x, before.x - 250);
 }
 
 TEST_F(Steps, ConditionsReadTheWorld) {

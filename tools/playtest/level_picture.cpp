@@ -86,9 +86,11 @@ void drawColliders(Sketch& sketch) {
 void drawNames(Sketch& sketch) {
     constexpr Vec2 kAbove{0, 0.7f};
     std::multimap<std::string, Vec2> named;
-    for (const auto& object : engine::stage().all())
-        if (!object->parent() && object->getInChildren<engine::Collider>() && !object->get<engine::TilemapCollider>())
-            named.emplace(object->name, object->xy());
+    for (const auto& object : engine::stage().all()) {
+        const auto collider =
+            object->parent() ? object->get<engine::Collider>() : object->getInChildren<engine::Collider>();
+        if (collider && !collider.as<engine::TilemapCollider>()) named.emplace(object->name, object->xy());
+    }
     for (const auto& [name, place] : named)
         if (named.count(name) == 1) sketch.label(place + kAbove, name);
 }
