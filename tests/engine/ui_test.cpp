@@ -69,6 +69,18 @@ TEST_F(UiTest, RectanglesFollowTheirAnchorsOnEveryScreen) {
     EXPECT_EQ(rectOf("corner").max(), Vec2(500, 300));
 }
 
+TEST_F(UiTest, AWorldCanvasStandsInTheWorldAndLetsThePointerPass) {
+    loadCanvas(" []", R"(- {Camera: {orthographicSize: 2.25}, at: [10, 0, -10]}
+- {name: box, at: [11, 0], WorldCanvas: {size: [128, 64], pivot: [0.5, 0]}, children: [{name: face, Image: {}}]})");
+    EXPECT_EQ(rectOf("face"), (Rect{400, 225, 200, 100}));
+    EXPECT_FALSE(interface().objectAt(rectOf("face").centre()));
+
+    engine::DrawList list;
+    running->draw(list);
+    EXPECT_THAT(list.world.vertices(), testing::Contains(testing::Field(&engine::Vertex::position, Vec2(12, 1))));
+    EXPECT_THAT(list.screen.vertices(), IsEmpty());
+}
+
 TEST_F(UiTest, AClickGoesToWhatLiesOnTop) {
     loadCanvas(R"(
   - {name: under, CanvasGroup: {alpha: 0}, Button: {}}

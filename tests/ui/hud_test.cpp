@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "support/game_test.h"
+#include "support/heard_sounds.h"
 #include "support/text_fit.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/popup_message.h"
@@ -47,7 +48,9 @@ TEST_F(HudTest, ThePauseMenuStopsTheGameSwitchesTheMusicAndLeavesTheLevel) {
     hold(Button::Right, 20);
     EXPECT_EQ(cat().position().x, x);
 
+    HeardSounds heard;
     click("MusicButton");
+    EXPECT_THAT(heard.take(), testing::ElementsAre(testing::HasSubstr("click")));
     EXPECT_FALSE(SoundManager::MusicOn());
     EXPECT_EQ(spriteOf("MusicButton/icon"), "ui/icons/music-off");
     click("ResumeButton");
