@@ -2,7 +2,13 @@
 
 #include "engine/scene/registry.h"
 #include "world/blocks/attach_block.h"
+#include "world/blocks/attach_shooter_block.h"
+#include "world/blocks/fan_block.h"
+#include "world/blocks/floating_blocks.h"
+#include "world/blocks/link_block.h"
 #include "world/blocks/possession_effects.h"
+#include "world/blocks/trade_block.h"
+#include "world/blocks/transport_block.h"
 #include "world/camera/camera_manager.h"
 #include "world/camera/camera_zones.h"
 #include "world/cat/cat_effects.h"
@@ -13,6 +19,12 @@
 #include "world/goals/item.h"
 #include "world/goals/memory.h"
 #include "world/goals/next_stage.h"
+#include "world/machines/broken_block.h"
+#include "world/machines/jump_mushroom.h"
+#include "world/machines/player_killer.h"
+#include "world/machines/rocket_block.h"
+#include "world/machines/shooter_block.h"
+#include "world/machines/wind_area.h"
 #include "world/objects/moveable.h"
 #include "world/platforms/move_block.h"
 #include "world/platforms/platform_track.h"
@@ -37,6 +49,13 @@
 
 void listWorldComponents(engine::Registry& registry) {
     registry.add<AttachBlock>("AttachBlock");
+    registry.add<AttachShooterBlock>("AttachShooterBlock");
+    registry.add<FanBlock>("FanBlock");
+    registry.add<AttachFloatingBlock>("AttachFloatingBlock");
+    registry.add<FloatingBlock>("FloatingBlock");
+    registry.add<LinkBlock>("LinkBlock");
+    registry.add<TradeBlock>("TradeBlock");
+    registry.add<TransportBlock>("TransportBlock");
     registry.add<LinkEffect>("LinkEffect");
     registry.add<playerShadow>("playerShadow");
 
@@ -61,6 +80,15 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<Memory>("Memory");
     registry.add<MemoryStar>("MemoryStar");
     registry.add<NextStage>("NextStage");
+
+    registry.add<BrokenBlock>("BrokenBlock");
+    registry.add<JumpMushroom>("JumpMushroom");
+    registry.add<PlayerKiller>("PlayerKiller");
+    registry.add<RocketBlock>("RocketBlock");
+    registry.add<ShooterBlock>("ShooterBlock");
+    registry.add<TimeBlockTrigger>("TimeBlockTrigger");
+    registry.add<WindArea>("WindArea");
+    registry.add<WindStreaks>("WindStreaks");
 
     registry.add<Moveable>("Moveable");
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float kFadeTime = 0.2f;  // seconds
 constexpr float kLitSpeed = 0.9f;  // units per second
 constexpr float kHighestArch = 1;  // units
-constexpr float kDimAlpha = 0.42f; // of its colour
+constexpr float kDimAlpha = 0.62f; // of its colour
 constexpr float kDimScale = 0.7f;  // of its sprite
 
 /// Things that a map stretches have their origin at their foot.
