@@ -25,7 +25,10 @@
 #include "world/machines/rocket_block.h"
 #include "world/machines/shooter_block.h"
 #include "world/machines/wind_area.h"
+#include "world/monsters/bullets.h"
+#include "world/monsters/enemy.h"
 #include "world/objects/moveable.h"
+#include "world/objects/mover.h"
 #include "world/platforms/move_block.h"
 #include "world/platforms/platform_track.h"
 #include "world/platforms/spin_orbit_controller.h"
@@ -43,7 +46,11 @@
 #include "world/switches/tile_trigger.h"
 #include "world/switches/timer_dial.h"
 #include "world/switches/unlock_region.h"
+#include "world/traps/crushers.h"
+#include "world/traps/cycles.h"
+#include "world/traps/seed_trap.h"
 #include "world/water/simple_water.h"
+#include "world/water/water_bubble.h"
 #include "world/water/water_manager.h"
 #include "world/water/water_transfer.h"
 
@@ -89,8 +96,14 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<TimeBlockTrigger>("TimeBlockTrigger");
     registry.add<WindArea>("WindArea");
     registry.add<WindStreaks>("WindStreaks");
+    registry.add<bullet>("bullet");
+    registry.add<enemy>("enemy");
+    registry.add<ForwardBullet>("ForwardBullet");
+    registry.add<playerBullet>("playerBullet");
+    registry.add<PlayerShip>("PlayerShip");
 
     registry.add<Moveable>("Moveable");
+    registry.add<Mover>("Mover");
 
     registry.add<MoveBlock>("MoveBlock");
     registry.add<platform>("platform");
@@ -121,7 +134,15 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<TimerDial>("TimerDial");
     registry.add<UnlockRegion>("UnlockRegion");
 
+    registry.add<Disappear>("Disappear");
+    registry.add<doorTrap>("doorTrap");
+    registry.add<FallTrap>("FallTrap");
+    registry.add<SeedTrap>("SeedTrap");
+    registry.add<Spawner>("Spawner");
+    registry.add<ThunderTrap>("ThunderTrap");
+
     registry.add<SimpleWaterArea>("SimpleWaterArea");
+    registry.add<WaterBubble>("WaterBubble");
     registry.add<WaterManager>("WaterManager");
     registry.add<WaterTransfer>("WaterTransfer");
 }

@@ -10,6 +10,7 @@
 #include "services/crashlytics_reporter.h"
 #include "world/blocks/possession_effects.h"
 #include "world/cat/player_platformer_controller.h"
+#include "world/water/water_bubble.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -100,6 +101,7 @@ void AttachBlock::OnAttached(const engine::Ref<Block>& lastObject) {
     if (SoundManager::_instance) SoundManager::_instance->objectSound("attachIn");
 
     cat->object().setPosition({xy() + placeOffset, 0});
+    if (cat->BubbleCovered()) cat->WaterBubble()->KillBubble();
     DataManager::addData(DataManager::kAttaches, 1);
     CrashlyticsReporter::SetPlayerStateKey(CrashlyticsReporter::PlayerState::Attached);
 }

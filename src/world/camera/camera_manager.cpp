@@ -48,9 +48,12 @@ void CameraManager::start() {
 }
 
 void CameraManager::CamShake(float level, const engine::Ref<engine::Object>& source) {
-    const float felt =
-        source ? SoundManager::volumeBetweenObj(&object(), source, kFullShakeDistance, kShakeFalloff) : 1;
+    const float felt = source ? nearness(source) : 1;
     shakeLevel = std::max(shakeLevel, felt * level + kShakeCarryOver * shakeLevel);
+}
+
+float CameraManager::nearness(const engine::Ref<engine::Object>& source) const {
+    return SoundManager::volumeBetweenObj(&object(), source, kFullShakeDistance, kShakeFalloff);
 }
 
 void CameraManager::setFixCam(FixCam& zone, bool active) {

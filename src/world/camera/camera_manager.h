@@ -19,6 +19,8 @@ public:
 
     /// A shake with a source is felt less the further away that is.
     void CamShake(float level, const engine::Ref<engine::Object>& source = nullptr);
+    /// How strongly what happens at the source is felt and heard, from 0 to 1.
+    float nearness(const engine::Ref<engine::Object>& source) const;
     /// Switching a zone off releases the camera only if that zone holds it.
     void setFixCam(FixCam& zone, bool active);
     void rotateCam(float degrees, bool instanceUpdate);

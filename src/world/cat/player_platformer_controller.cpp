@@ -17,6 +17,7 @@
 #include "world/cat/cat_effects.h"
 #include "world/goals/check_point.h"
 #include "world/tags.h"
+#include "world/water/water_bubble.h"
 #include "world/water/water_manager_interface.h"
 
 using engine::Vec2;
@@ -37,6 +38,7 @@ constexpr float kWaterDrag = 0.9f; // of her vertical speed, kept each step
 constexpr float kWaterJumpFactor = 0.65f;
 constexpr float kStrokeInterval = 0.1f; // seconds
 constexpr float kWaterSmokeSpeed = 0.4f;
+constexpr engine::Vec3 kBubbleInFront{0, 0, -0.01f};
 
 constexpr float kSpawnEffectLife = 1.5f; // seconds
 constexpr float kUnitsPerDistanceStat = 1000;
@@ -187,6 +189,16 @@ void PlayerPlatformerController::FixedUpdateM() {
     animator->setFloat("velocityX", std::abs(Velocity().x - continuedMovement.x) / MaxSpeed());
     animator->setFloat("velocityY", VelocityY() >= 0 ? 1 : -1);
     DataManager::addData(DataManager::kMoveDistance, std::abs(TargetVelocity().x) * step / kUnitsPerDistanceStat);
+    carryBubble();
+}
+
+void PlayerPlatformerController::SetWaterBubble(const engine::Ref<::WaterBubble>& bubble) {
+    waterBubble = bubble;
+    carryBubble();
+}
+
+void PlayerPlatformerController::carryBubble() const {
+    if (waterBubble) waterBubble->object().setPosition(position() + kBubbleInFront);
 }
 
 void PlayerPlatformerController::WaterFixedUpdate() {

@@ -14,6 +14,7 @@ class ChapterSetting_Cat;
 class CheckPoint;
 class JumpSmoke;
 class PressurePlate;
+class WaterBubble;
 
 /// What, beside `allowControl`, takes the cat out of the player's hands.
 enum class ControlFlags { None = 0, Block = 1 };
@@ -61,7 +62,10 @@ public:
 
     bool AllowControl() const { return allowControl && AllowControlFlag == ControlFlags::None; }
     bool Invincible() const { return invincible || StoryInvincible || debugInvincible; }
-    bool BubbleCovered() const { return false; }
+    bool BubbleCovered() const { return bool(waterBubble); }
+    /// The bubble that carries her, if any.
+    const engine::Ref<::WaterBubble>& WaterBubble() const { return waterBubble; }
+    void SetWaterBubble(const engine::Ref<::WaterBubble>& bubble);
     float MaxSpeed() const { return maxSpeed * maxSpeedModifier; }
     float GravityModifier() const { return gravityModifier; }
     void SetGravityModifier(float modifier) { gravityModifier = modifier; }
@@ -107,6 +111,7 @@ private:
     void tryJump();
     void clearJump();
     void WaterFixedUpdate();
+    void carryBubble() const;
     void playMoveSound();
     void playDropSound();
 
@@ -135,6 +140,7 @@ private:
     const engine::Template* spawnEffect = nullptr;
     engine::Ref<JumpSmoke> jumpSmoke;
     engine::Ref<engine::Object> lockArrow;
+    engine::Ref<::WaterBubble> waterBubble;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::BoxCollider> objCollider;
