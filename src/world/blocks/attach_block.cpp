@@ -146,7 +146,7 @@ void AttachBlock::UpdateM() {
 }
 
 void AttachBlock::updateLook() {
-    if (occupiedLook) occupiedLook->setActive(selected());
+    if (occupiedLook) occupiedLook->setActive(looksOccupied());
     if (disableSpriteUpdate) return;
     if (animator)
         animator->setBool("canUse", conditionCheck());

@@ -45,6 +45,9 @@ protected:
     virtual void OnChangeBlock() { EnterCooldown(); }
     virtual void OnAttachChangeFinal(bool /*attached*/) {}
 
+    /// Whether her face shows in its window.
+    virtual bool looksOccupied() const { return selected(); }
+
     /// Shows the cat again where she is; the caller places and launches her.
     static void releaseCat();
     /// Puts the glow of possession behind that block.

@@ -22,6 +22,7 @@ public:
 protected:
     void OnAttached(const engine::Ref<Block>& lastObject) override;
     void OnUnAttached() override;
+    bool looksOccupied() const override { return selected() && !_isTransporting; }
 
 private:
     void beginTransport();
