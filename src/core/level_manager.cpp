@@ -26,17 +26,13 @@ bool isLevel(const std::string& sceneName) {
     return sceneName.find(kPrefix) != std::string::npos;
 }
 
-std::string shortForm(const std::string& sceneName) {
-    return isLevel(sceneName) ? sceneName.substr(kPrefix.size()) : "";
-}
-
 int numberOrZero(std::string_view text) {
     int number = 0;
     return std::from_chars(text.begin(), text.end(), number).ptr == text.end() ? number : 0;
 }
 
 int levelNumber(const std::string& sceneName) {
-    const std::string numbers = shortForm(sceneName);
+    const std::string numbers = LevelManager::shortName(sceneName);
     return numberOrZero(numbers.substr(numbers.rfind('-') + 1));
 }
 
@@ -63,12 +59,16 @@ std::string LevelManager::currentLevelName() {
     return engine::scenes().activeName();
 }
 
+std::string LevelManager::shortName(const std::string& sceneName) {
+    return isLevel(sceneName) ? sceneName.substr(kPrefix.size()) : "";
+}
+
 std::string LevelManager::currentLevel() {
-    return shortForm(currentLevelName());
+    return shortName(currentLevelName());
 }
 
 int LevelManager::getChapter(const std::string& levelName) {
-    const std::string numbers = shortForm(levelName);
+    const std::string numbers = shortName(levelName);
     return numberOrZero(numbers.substr(0, numbers.find('-')));
 }
 

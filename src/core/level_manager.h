@@ -20,6 +20,7 @@ public:
     /// The active scene, such as "level2-7".
     static std::string currentLevelName();
     /// "2-7" in that scene; empty outside levels.
+    static std::string shortName(const std::string& sceneName);
     static std::string currentLevel();
     /// 0 outside levels.
     static int getChapter(const std::string& levelName = currentLevelName());

@@ -16,6 +16,7 @@
 #include "world/effects/image_effects.h"
 #include "world/effects/portal.h"
 #include "world/goals/check_point.h"
+#include "world/goals/collection.h"
 #include "world/goals/item.h"
 #include "world/goals/memory.h"
 #include "world/goals/next_stage.h"
@@ -32,6 +33,7 @@
 #include "world/platforms/move_block.h"
 #include "world/platforms/platform_track.h"
 #include "world/platforms/spin_orbit_controller.h"
+#include "world/props/device_hint.h"
 #include "world/props/faders.h"
 #include "world/props/npc_mover.h"
 #include "world/props/scene_helpers.h"
@@ -83,6 +85,7 @@ void listWorldComponents(engine::Registry& registry) {
 
     registry.add<CheckPoint>("CheckPoint");
     registry.add<CheckPointArea>("CheckPointArea");
+    registry.add<Collection>("Collection");
     registry.add<Item>("Item");
     registry.add<Memory>("Memory");
     registry.add<MemoryStar>("MemoryStar");
@@ -112,6 +115,7 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<Standable>("Standable");
 
     registry.add<AlphaChanger>("AlphaChanger");
+    registry.add<DeviceHint>("DeviceHint");
     registry.add<EnterHider>("EnterHider");
     registry.add<npcMover>("npcMover");
     registry.add<FirstPlayHider>("FirstPlayHider");

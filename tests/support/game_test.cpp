@@ -3,12 +3,24 @@
 #include "app/game.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "core/text/text_files.h"
+#include "core/text/text_loader.h"
 
 using engine::Button;
 
 namespace {
 
 constexpr int kSettlingFrames = 5;
+
+/// Keeps a real level's story out of the test level that takes its name.
+void hideStory(const std::string& id) {
+    const std::string file = kStories.pathFor("en");
+    std::string table = engine::assets().text(file);
+    const std::size_t entry = table.find("\n" + id + ":");
+    if (entry == std::string::npos) return;
+    engine::assets().provide(file, table.insert(entry + 1, "hidden-"));
+    TextLoader::LoadText(true);
+}
 
 } // namespace
 
@@ -30,6 +42,7 @@ void GameTest::passTitle() {
 
 void GameTest::loadLevel(const std::string& yaml, const std::string& name) {
     engine::assets().provide("scenes/" + name + ".yaml", "base: level\n" + yaml);
+    hideStory(LevelManager::shortName(name));
     if (GameManager::_instance) GameManager::_instance->fullClean();
     LevelManager::ChangeScene(name);
     step(kSettlingFrames);

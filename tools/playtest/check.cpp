@@ -9,6 +9,7 @@
 #include "engine/graphics/tile_set.h"
 #include "engine/scene/scene_plan.h"
 #include "engine/scene/stage.h"
+#include "story/story_check.h"
 
 #include <set>
 
@@ -66,6 +67,7 @@ void checkOfferedLanguages() {
     for (const TextBoxSetting& style : assets().get<GameData>("game").textBoxObjSettings)
         if (!style.LanKey().empty()) languages.push_back(style.LanKey());
     checkTexts(languages);
+    checkStories(languages);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/scene/gizmos.h"
 #include "services/crashlytics_reporter.h"
+#include "story/story_trigger.h"
 #include "ui/hud/ui_manager.h"
 #include "world/blocks/attach_block.h"
 #include "world/cat/player_platformer_controller.h"
@@ -25,6 +26,8 @@ void PlayerPlatformerController::activeAttach() {
     const engine::Ref<Block> selection = Block::selectedObject;
     if (CheckPointAd) {
         if (UIManager::_instance) UIManager::_instance->showCheckPointAdPanel(true);
+    } else if (storyZone) {
+        storyZone->callStory();
     } else if (pressZone) {
         pressZone->trigger();
     } else if (Block::target && (!selection || selection->CanSelectOther())) {

@@ -15,6 +15,7 @@ class CheckPoint;
 class JumpSmoke;
 class PressurePlate;
 class WaterBubble;
+class StoryTrigger;
 
 /// What, beside `allowControl`, takes the cat out of the player's hands.
 enum class ControlFlags { None = 0, Block = 1 };
@@ -97,6 +98,7 @@ public:
 
     // What she is standing in, for the action button.
     engine::Ref<CheckPoint> CheckPointAd;
+    engine::Ref<StoryTrigger> storyZone;
     engine::Ref<PressurePlate> pressZone;
     /// The ad checkpoint that a rewarded video pays for, even if she has walked on.
     engine::Ref<CheckPoint> LastCheckPointAd;

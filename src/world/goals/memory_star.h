@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/text_key.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
 
     bool goNextStage = true;
     /// The story that a `Memory` tells after this burst.
-    std::string storyId;
+    StoryId storyId;
     engine::Ref<engine::Object> callBackObj;
     engine::Ref<engine::Object> target;
 
