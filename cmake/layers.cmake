@@ -1,15 +1,15 @@
-# add_layer(<name> FOLDERS <folder>... [PUBLIC <library>...] [PRIVATE <library>...])
+# add_layer(<name> FOLDERS <folder>... [SHOWN_IN <folder>] [PUBLIC <library>...] [PRIVATE <library>...])
 #
 # A static library of every source in the folders. Its include path shows those folders and nothing else, so an include
-# that reaches into a layer which isn't linked fails to compile.
+# that reaches into a layer which isn't linked fails to compile. `SHOWN_IN` puts a folder before their names.
 function(add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "SHOWN_IN" "FOLDERS;PUBLIC;PRIVATE")
     add_library(${name} STATIC)
     set(view ${PROJECT_BINARY_DIR}/layers/${name})
-    file(MAKE_DIRECTORY ${view})
+    file(MAKE_DIRECTORY ${view}/${layer_SHOWN_IN})
     foreach(folder IN LISTS layer_FOLDERS)
         cmake_path(GET folder FILENAME shown)
-        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${shown} SYMBOLIC)
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${layer_SHOWN_IN}/${shown} SYMBOLIC)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
         list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
         target_sources(${name} PRIVATE ${sources})

@@ -1,16 +1,51 @@
 #include "app/game.h"
 
+#include "ads/ad_manager.h"
+#include "ads/components.h"
+#include "ads/device_country_detector.h"
 #include "core/components.h"
 #include "core/level_manager.h"
 #include "engine/scene/scenes.h"
+#include "sdk/local/local_services.h"
+#include "services/achievements/achievement_manager.h"
+#include "services/firebase_manager.h"
 #include "story/components.h"
 #include "ui/components.h"
 #include "world/components.h"
 
-Game::Game(engine::EngineOptions options) : running(std::move(options)) {
+namespace {
+
+std::vector<sdk::local::AchievementListing> listAchievements() {
+    std::vector<sdk::local::AchievementListing> listings;
+    for (AchievementData& achievement : AchievementManager::AchievementDataDictionary())
+        for (const AchievementProgress& tier : achievement.Progresses())
+            listings.push_back(
+                {tier.serviceId(), tier.Title(), tier.Description(), tier.Icon(), tier.HideUntilAchieve()});
+    return listings;
+}
+
+void runLoadHooks() {
+    FirebaseManager::AutoInitialize();
+    DeviceCountryDetector::StartBackgroundIpDetection();
+    AdManager::loadSkipAds();
+}
+
+} // namespace
+
+Game::Game(engine::EngineOptions options, const ServiceOptions& serviceOptions) : running(std::move(options)) {
     listCoreComponents(engine::registry());
     listUiComponents(engine::registry());
     listWorldComponents(engine::registry());
     listStoryComponents(engine::registry());
+    listAdComponents(engine::registry());
+    sdk::local::listComponents(engine::registry());
+
+    local = std::make_unique<sdk::local::LocalServices>(serviceOptions.delayFrames, listAchievements);
+    if (serviceOptions.replace) serviceOptions.replace(sdk::services());
+    runLoadHooks();
     engine::scenes().load(LevelManager::kTitleScene);
+}
+
+Game::~Game() {
+    running.quit();
 }

@@ -1,8 +1,11 @@
 #include "core/game_data.h"
 
+#include "services/achievements/achievement_data.h"
+
 void GameData::describe(engine::Type<GameData>& type) {
     type.field("skins", &GameData::skins)
         .field("textBoxObjSettings", &GameData::textBoxObjSettings)
+        .field("achievementDatas", &GameData::achievementDatas)
         .field("musicData", &GameData::musicData)
         .field("soundData", &GameData::soundData)
         .field("prefabData", &GameData::prefabData)

@@ -7,6 +7,8 @@
 #include "core/data/skin.h"
 #include "core/data/text_box_setting.h"
 
+class AchievementData;
+
 /// The root of the game's tuning and content, from `assets/data/game.yaml`.
 struct GameData {
     static void describe(engine::Type<GameData>& type);
@@ -16,6 +18,7 @@ struct GameData {
 
     std::vector<Skin> skins;
     std::vector<TextBoxSetting> textBoxObjSettings;
+    std::vector<const AchievementData*> achievementDatas;
     std::vector<const MusicData*> musicData;
     const SoundData* soundData = nullptr;
     PrefabData prefabData;

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "ads/device_country_detector.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 
@@ -41,6 +42,10 @@ IAdProvider* RootGameManager::AdProvider() const {
     return adManager ? adManager->Provider() : nullptr;
 }
 
+UmpManager* RootGameManager::UmpManager() const {
+    return adManager ? adManager->UmpManager() : nullptr;
+}
+
 bool RootGameManager::IsUmpInitReady() const {
     return adManager && adManager->IsUmpInitialized();
 }
@@ -60,6 +65,7 @@ void RootGameManager::awake() {
     createManagers();
     initManagers();
     FixedDeltaTime = engine::clock().step();
+    DeviceCountryDetector::StartBackgroundIpDetection();
 }
 
 void RootGameManager::createManagers() {

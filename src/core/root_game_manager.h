@@ -12,6 +12,7 @@ class IAdProvider;
 class ItemManager;
 class MusicPlayer;
 class SoundManager;
+class UmpManager;
 struct GameData;
 struct MusicData;
 
@@ -32,6 +33,7 @@ public:
     static const ::GameData* GameData() { return _instance ? _instance->gameData : nullptr; }
     const std::vector<const ::MusicData*>& MusicData() const;
     IAdProvider* AdProvider() const;
+    ::UmpManager* UmpManager() const;
     bool IsUmpInitReady() const;
     bool IsAdSystemReady() const { return adSystemReady; }
 

@@ -54,6 +54,7 @@ void Engine::frame(float seconds, std::span<const InputEvent> events) {
     if (scenes().switchIfDue()) prefs().save();
     stage().startNewcomers();
     ui::interface().takePointers();
+    input().serveCapture();
 
     while (clock().nextStep()) {
         stage().callEach(&Component::fixedUpdate);

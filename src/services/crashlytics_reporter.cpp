@@ -18,6 +18,10 @@ bool _initialized = false;
 std::vector<std::pair<std::string, std::int64_t>> _pendingPhases;
 const engine::RunState kRunState{_initialized, _pendingPhases};
 
+sdk::CrashReports* service() {
+    return _initialized ? sdk::services().crashReports : nullptr;
+}
+
 } // namespace
 
 bool CrashlyticsReporter::initialized() {
@@ -47,7 +51,7 @@ void CrashlyticsReporter::ClearLevelData() {
 }
 
 void CrashlyticsReporter::SetMetaData(const std::string& key, const std::string& data) {
-    if (_initialized) sdk::services().crashReports->SetCustomKey(key, data);
+    if (sdk::CrashReports* const reports = service()) reports->SetCustomKey(key, data);
 }
 
 void CrashlyticsReporter::ClearMetaData(const std::string& key) {
@@ -55,7 +59,7 @@ void CrashlyticsReporter::ClearMetaData(const std::string& key) {
 }
 
 void CrashlyticsReporter::Log(const std::string& msg) {
-    if (_initialized) sdk::services().crashReports->Log(msg);
+    if (sdk::CrashReports* const reports = service()) reports->Log(msg);
 }
 
 void CrashlyticsReporter::LogStartupPhase(const std::string& phase, std::int64_t elapsedMs) {

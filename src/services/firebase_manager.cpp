@@ -16,7 +16,8 @@ bool checkPassed = false;
 const engine::RunState kRunState{checkPassed};
 
 void send(const std::string& name, const std::vector<sdk::Parameter>& parameters) {
-    if (checkPassed) sdk::services().analytics->LogEvent(name, parameters);
+    sdk::Analytics* const analytics = sdk::services().analytics;
+    if (checkPassed && analytics) analytics->LogEvent(name, parameters);
 }
 
 void sendAdEvent(const std::string& name, AdStatus adStatus, const std::string& msg) {

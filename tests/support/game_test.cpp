@@ -1,10 +1,10 @@
 #include "support/game_test.h"
 
-#include "app/game.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "core/text/text_files.h"
 #include "core/text/text_loader.h"
+#include "sdk/services.h"
 
 using engine::Button;
 
@@ -29,9 +29,16 @@ GameTest::GameTest() : EngineTest(nullptr) {
     passTitle();
 }
 
-void GameTest::launch(engine::EngineOptions options) {
+ServiceOptions GameTest::withoutAds() {
+    return {ServiceOptions::kRepeatableDelay, [](sdk::Services& services) {
+                services.globalAds = nullptr;
+                services.regionalAds = nullptr;
+            }};
+}
+
+void GameTest::launch(engine::EngineOptions options, const ServiceOptions& services) {
     running.reset();
-    const auto game = std::make_shared<Game>(std::move(options));
+    const auto game = std::make_shared<Game>(std::move(options), services);
     running = {game, &game->engine()};
     step();
 }

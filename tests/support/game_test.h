@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/game.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 #include "world/cat/player_platformer_controller.h"
@@ -10,7 +11,9 @@ protected:
     GameTest();
 
     /// Quits the running game, if any, and starts another, which is on its title screen when this returns.
-    void launch(engine::EngineOptions options = defaultOptions());
+    void launch(engine::EngineOptions options = defaultOptions(), const ServiceOptions& services = withoutAds());
+    /// The local services less the ad networks, so that no card breaks into a test that is about something else.
+    static ServiceOptions withoutAds();
     /// Starts the game as a player does, but stops short of the first scene.
     void passTitle();
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/run_state.h"
+#include "services/player_saver.h"
 #include "engine/storage/preferences.h"
 
 #include <utility>
@@ -65,6 +66,7 @@ void DataManager::InstantSaveAll() {
     pendingToSave = false;
     for (const auto& [key, amount] : std::exchange(intData, {})) addToStore(key, amount);
     for (const auto& [key, amount] : std::exchange(floatData, {})) addToStore(key, amount);
+    PlayerSaver::SaveGame();
 }
 
 void DataManager::clearAll() {

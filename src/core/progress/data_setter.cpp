@@ -1,6 +1,8 @@
 #include "core/progress/data_setter.h"
 
 #include "core/progress/data_manager.h"
+#include "ads/ump_manager.h"
+#include "core/root_game_manager.h"
 #include "engine/storage/preferences.h"
 
 void DataSetter::clearData() {
@@ -8,4 +10,6 @@ void DataSetter::clearData() {
     engine::prefs().clear();
     engine::prefs().setString("language", language);
     DataManager::clearAll();
+    const auto& root = RootGameManager::_instance;
+    if (root && root->UmpManager()) root->UmpManager()->Reset();
 }

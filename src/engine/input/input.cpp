@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 
+#include "engine/base/log.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -12,13 +14,13 @@ int Input::axis(Axis axis) const {
 }
 
 const Pointer* Input::mouse() const {
-    const auto found = std::ranges::find(down, Pointer::kMouse, &Pointer::id);
-    return found == down.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(pointers(), Pointer::kMouse, &Pointer::id);
+    return found == pointers().end() ? nullptr : &*found;
 }
 
 const Pointer* Input::firstTouch() const {
-    const auto found = std::ranges::find_if(down, [](const Pointer& pointer) { return pointer.id != Pointer::kMouse; });
-    return found == down.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(pointers(), [](const Pointer& pointer) { return pointer.id != Pointer::kMouse; });
+    return found == pointers().end() ? nullptr : &*found;
 }
 
 void Input::beginFrame(std::span<const InputEvent> events) {
@@ -33,13 +35,24 @@ void Input::beginFrame(std::span<const InputEvent> events) {
     for (const InputEvent& event : events) std::visit([&](const auto& which) { take(which); }, event);
 }
 
-void Input::swallow() {
+void Input::capture(const Tracked& owner, std::function<void()> handler) {
+    release(owner);
+    captures.push_back({&owner, std::move(handler)});
+}
+
+void Input::release(const Tracked& owner) {
+    std::erase_if(captures, [&](const Capture& capture) { return capture.owner == &owner; });
+}
+
+void Input::serveCapture() {
+    std::erase_if(captures, [](const Capture& capture) { return !capture.owner; });
+    if (captures.empty()) return;
+    // A copy, because the handler may release the input.
+    log::guarded(std::function(captures.back().handler));
     swallowed = true;
     anything = false;
     letters.clear();
     wheelNotches = Vec2(0);
-    // A press that begins now is never seen. Those already known go on, so that they can end.
-    std::erase_if(down, [](const Pointer& pointer) { return pointer.phase == Phase::Began; });
 }
 
 void Input::take(const ButtonEvent& event) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/base/service.h"
 #include "engine/math/vector.h"
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <variant>
@@ -64,20 +66,29 @@ public:
     bool letterPressed(char letter) const { return letters.find(letter) != std::string::npos; }
 
     /// In the order they were pressed. A press shorter than a frame still begins in one frame and ends in the next.
-    std::span<const Pointer> pointers() const { return down; }
+    std::span<const Pointer> pointers() const { return std::span(down).first(swallowed ? 0 : down.size()); }
     const Pointer* mouse() const;
     const Pointer* firstTouch() const;
     Vec2 mousePosition() const { return hover; }
     Vec2 wheel() const { return wheelNotches; }
 
+    /// From the next frame on, `handler` is called at each frame's start and is the only one to see the input, apart
+    /// from the interface's controls. That lasts until the owner releases it or goes. The latest capture wins.
+    void capture(const Tracked& owner, std::function<void()> handler);
+    void release(const Tracked& owner);
+
     void beginFrame(std::span<const InputEvent> events);
-    /// Hides this frame's input from the rest of the frame, for something that has taken it all.
-    void swallow();
+    void serveCapture();
 
 private:
     struct ButtonState {
         int holds = 0;
         bool pressed = false;
+    };
+
+    struct Capture {
+        Ref<const Tracked> owner;
+        std::function<void()> handler;
     };
 
     const ButtonState& state(Button button) const {
@@ -93,6 +104,7 @@ private:
     std::vector<Pointer> down;
     /// Pointer events that must wait, because their pointer has already begun or ended in this frame.
     std::vector<PointerEvent> late;
+    std::vector<Capture> captures;
     std::string letters;
     Vec2 hover{0};
     Vec2 wheelNotches{0};

@@ -2,8 +2,6 @@
 
 #include "engine/base/run_state.h"
 
-#include <algorithm>
-
 namespace {
 
 std::vector<AchievementData> registered;
@@ -13,11 +11,31 @@ const engine::RunState kRunState{registered};
 
 void AchievementManager::achievementDataSetup(std::span<const AchievementData* const> achievementDatas) {
     registered.clear();
-    for (const AchievementData* asset : achievementDatas)
-        if (asset && !asset->Id().empty() && !getAchievementData(asset->Id())) registered.push_back(*asset);
+    for (const AchievementData* asset : achievementDatas) {
+        if (!asset || asset->Id().empty() || getAchievementData(asset->Id())) continue;
+        AchievementData& achievement = registered.emplace_back(*asset);
+        achievement.Init();
+        for (AchievementProgress& tier : achievement.Progresses()) tier.LoadProgress();
+    }
 }
 
 AchievementData* AchievementManager::getAchievementData(std::string_view id) {
     const auto found = std::ranges::find(registered, id, &AchievementData::Id);
     return found == registered.end() ? nullptr : &*found;
+}
+
+std::span<AchievementData> AchievementManager::AchievementDataDictionary() {
+    return registered;
+}
+
+void AchievementManager::updateAchievemenLocaliztion() {
+    for (AchievementData& achievement : registered) achievement.UpdateLocaliztion();
+}
+
+void AchievementManager::TryReportAllProgresses() {
+    for (const AchievementData& achievement : registered) achievement.TryReportProgress();
+}
+
+void AchievementManager::ReportAllProgresses() {
+    for (const AchievementData& achievement : registered) achievement.ReportProgress();
 }
