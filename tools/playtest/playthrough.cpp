@@ -7,6 +7,7 @@
 #include "host/system.h"
 #include "playtest/level_picture.h"
 #include "playtest/monkey.h"
+#include "sdk/local/local_services.h"
 #include "playtest/route/route_player.h"
 
 namespace playtest {
@@ -34,7 +35,9 @@ engine::EngineOptions engineOptions(const Options& options) {
 
 } // namespace
 
-Playthrough::Playthrough(Options chosen) : options(std::move(chosen)), game(engineOptions(options)) {}
+Playthrough::Playthrough(Options chosen) : options(std::move(chosen)), game(engineOptions(options), {.delayFrames = ServiceOptions::kRepeatableDelay}) {
+    game.services().analytics().logged.add([this](const std::string& name, const auto&) { counted.events.push_back(name); });
+}
 
 void Playthrough::play() {
     if (!options.scene.empty() && std::ranges::count(engine::ScenePlan::names(), options.scene) == 0)
