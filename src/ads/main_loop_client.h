@@ -3,7 +3,8 @@
 #include "core/main_thread.h"
 #include "engine/base/ref.h"
 
-/// A client of an outside service. It may be gone by the time an answer or a delayed step is due, which is then dropped.
+/// A client of an outside service. It may be gone by the time an answer or a delayed step is due, which is then
+/// dropped.
 class MainLoopClient : public engine::Tracked {
 protected:
     /// Makes a callback for the service that runs `handler` on the main loop.

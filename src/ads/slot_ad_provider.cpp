@@ -23,7 +23,8 @@ void SlotAdProvider::Slot::Destroy() {
 SlotAdProvider::SlotAdProvider(const Settings::AdUnits& units) {
     for (const std::string& id : units.interstitial)
         interstitialSlots.push_back({AdFormat::Interstitial, interstitialSlots.size(), id});
-    for (const std::string& id : units.rewarded) rewardedSlots.push_back({AdFormat::Rewarded, rewardedSlots.size(), id});
+    for (const std::string& id : units.rewarded)
+        rewardedSlots.push_back({AdFormat::Rewarded, rewardedSlots.size(), id});
 }
 
 void SlotAdProvider::Init() {

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+#include <optional>
+
 namespace sdk {
 struct Services;
 }

@@ -27,17 +27,7 @@ Arrows or WASD move, Space or Z jumps, X or E acts, Escape pauses.
 On a gamepad: the stick or the pad, A, X and Start.
 )";
 
-void play(engine::DeviceFacts facts) {
-    const std::vector<std::filesystem::path> assetRoots = host::assetRoots();
-    host::Window window("Lanternpaw", kFirstWindowSize);
-    host::Renderer renderer;
-    host::SoundDevice sound;
-    facts.screenSize = window.pixels();
-    Game game({.assetRoots = assetRoots,
-               .device = std::move(facts),
-               .seed = std::random_device()(),
-               .openTypeface = host::openTypeface});
-
+void runFrames(Game& game, host::Window& window, host::Renderer& renderer, host::SoundDevice& sound) {
     engine::Device& device = engine::device();
     engine::DrawList picture;
     host::FramePacer pacer;
@@ -53,6 +43,22 @@ void play(engine::DeviceFacts facts) {
         renderer.render(picture, device.screenSize);
         window.present();
     }
+}
+
+/// Gives whether the game ended well.
+bool play(engine::DeviceFacts facts) {
+    const std::vector<std::filesystem::path> assetRoots = host::assetRoots();
+    host::Window window("Lanternpaw", kFirstWindowSize);
+    host::Renderer renderer;
+    host::SoundDevice sound;
+    facts.screenSize = window.pixels();
+    Game game({.assetRoots = assetRoots,
+               .device = std::move(facts),
+               .seed = std::random_device()(),
+               .openTypeface = host::openTypeface});
+
+    // Caught while the game still stands, so that the error gets into its report.
+    return engine::log::guarded([&] { runFrames(game, window, renderer, sound); });
 }
 
 } // namespace
@@ -83,5 +89,7 @@ int main(int count, char** arguments) {
     }
 
     const engine::log::Listener console(host::printTrouble);
-    return engine::log::guarded([&] { play(std::move(facts)); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    bool endedWell = false;
+    engine::log::guarded([&] { endedWell = play(std::move(facts)); });
+    return endedWell ? EXIT_SUCCESS : EXIT_FAILURE;
 }

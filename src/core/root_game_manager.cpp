@@ -1,6 +1,7 @@
 #include "core/root_game_manager.h"
 
 #include "ads/ad_manager.h"
+#include "ads/device_country_detector.h"
 #include "core/audio/music_player.h"
 #include "core/audio/sound_manager.h"
 #include "core/game_data.h"
@@ -13,7 +14,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
-#include "ads/device_country_detector.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 

@@ -67,7 +67,8 @@ bool decode(const Json& json, T& value) {
         for (const Json& item : json) sound &= decode(item, value.emplace_back());
     } else {
         if (!json.is_object()) return false;
-        eachField(value, [&](const char* name, auto& field) { sound &= !json.contains(name) || decode(json[name], field); });
+        eachField(value,
+                  [&](const char* name, auto& field) { sound &= !json.contains(name) || decode(json[name], field); });
     }
     return sound;
 }
@@ -79,14 +80,10 @@ struct StoredField {
 };
 
 constexpr StoredField<int> kStoredInts[] = {
-    {LevelManager::kFirstOpen, &PlayerSaveData::firstOpen},
-    {"CompletedGame", &PlayerSaveData::completedGame},
-    {ItemManager::kFishInHand, &PlayerSaveData::currentFish},
-    {ItemManager::kFishCollected, &PlayerSaveData::totalFish},
-    {DataManager::kDeaths, &PlayerSaveData::deadCount},
-    {DataManager::kJumps, &PlayerSaveData::jumpCount},
-    {DataManager::kAttaches, &PlayerSaveData::attachCount},
-    {DataManager::kTrades, &PlayerSaveData::tradeCount},
+    {LevelManager::kFirstOpen, &PlayerSaveData::firstOpen},   {"CompletedGame", &PlayerSaveData::completedGame},
+    {ItemManager::kFishInHand, &PlayerSaveData::currentFish}, {ItemManager::kFishCollected, &PlayerSaveData::totalFish},
+    {DataManager::kDeaths, &PlayerSaveData::deadCount},       {DataManager::kJumps, &PlayerSaveData::jumpCount},
+    {DataManager::kAttaches, &PlayerSaveData::attachCount},   {DataManager::kTrades, &PlayerSaveData::tradeCount},
 };
 
 constexpr StoredField<float> kStoredFloats[] = {

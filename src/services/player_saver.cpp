@@ -18,8 +18,9 @@ Client* client() {
 }
 
 /// Calls one of the two, on the main loop.
-void open(const std::string& name, const std::function<void(Client&, const Metadata&)>& opened,
-          const std::function<void(Status)>& failed = [](Status) {}) {
+void open(
+    const std::string& name, const std::function<void(Client&, const Metadata&)>& opened,
+    const std::function<void(Status)>& failed = [](Status) {}) {
     if (!client()) return failed(Status::InternalError);
     const auto onAnswer = [opened, failed](Status status, const std::optional<Metadata>& game) {
         if (status != Status::Success)

@@ -1,6 +1,5 @@
-#include "ads/check_ad_panel.h"
-
 #include "ads/ad_manager.h"
+#include "ads/check_ad_panel.h"
 #include "core/root_game_manager.h"
 #include "support/services_test.h"
 #include "world/goals/check_point.h"

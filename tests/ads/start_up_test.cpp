@@ -47,7 +47,9 @@ TEST_F(AdStartUpTest, EveryConsentOutcomeOpensTheTitleAndSomeAllowAds) {
         root().AdProvider()->OnRewardedFailed.add([&](const std::string& text) { failure = text; });
         root().AdProvider()->ShowRewardBasedVideo();
         step(10);
-        EXPECT_EQ(ads.requests.empty() ? Ads::None : ads.requests[0].personalised ? Ads::Personal : Ads::General,
+        EXPECT_EQ(ads.requests.empty()           ? Ads::None
+                  : ads.requests[0].personalised ? Ads::Personal
+                                                 : Ads::General,
                   one.expected);
         EXPECT_EQ(failure, one.expected == Ads::None ? "Not initialized" : "");
     }
@@ -74,8 +76,14 @@ TEST_F(AdStartUpTest, AConsentServiceThatIsSilentForTenRealSecondsMeansARunWitho
 
 TEST_F(AdStartUpTest, TheTracePageIsReadByItsFirstLocLine) {
     const std::pair<std::optional<std::string>, std::optional<bool>> cases[] = {
-        {"ip=1\nloc=RU\n", true},  {"a=b\r\n \t loc=ru \r\n", true}, {"loc=DE\nloc=RU", false}, {"loc=\nRU", false},
-        {"xloc=RU\nLOC=RU", false}, {"loc=RUS", false},              {"", false},               {{}, {}},
+        {"ip=1\nloc=RU\n", true},
+        {"a=b\r\n \t loc=ru \r\n", true},
+        {"loc=DE\nloc=RU", false},
+        {"loc=\nRU", false},
+        {"xloc=RU\nLOC=RU", false},
+        {"loc=RUS", false},
+        {"", false},
+        {{}, {}},
     };
     for (const auto& [body, russian] : cases) {
         SCOPED_TRACE(body.value_or("no reply"));

@@ -1,5 +1,4 @@
 #include "sdk/local/https_client.h"
-
 #include "support/engine_test.h"
 
 #include <arpa/inet.h>

@@ -1,5 +1,3 @@
-#include "sdk/local/local_services.h"
-
 #include "ads/check_ad_panel.h"
 #include "ads/ump_manager.h"
 #include "core/game_manager.h"
@@ -8,6 +6,7 @@
 #include "core/root_game_manager.h"
 #include "engine/storage/disk.h"
 #include "engine/storage/files.h"
+#include "sdk/local/local_services.h"
 #include "sdk/local/screens/ad_card.h"
 #include "sdk/local/screens/consent_form.h"
 #include "services/social_manager.h"

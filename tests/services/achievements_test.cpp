@@ -77,7 +77,8 @@ TEST_F(AchievementTest, OuterReferencesReadTheStoreAndCannotBeSet) {
         {"{outerReferenceKey: 'count_{0}'}", 5.5f},
     };
     for (const auto& [reference, secondTier] : cases) {
-        auto& achievement = registerAll({fmt::format("{{id: a, outerReference: {}, progresses: [{{}}, {{}}]}}", reference)});
+        auto& achievement =
+            registerAll({fmt::format("{{id: a, outerReference: {}, progresses: [{{}}, {{}}]}}", reference)});
         achievement.AddProgress(1);
         achievement.SetProgress(99);
         EXPECT_EQ(achievement.Progresses()[1].Progress(), secondTier) << reference;
@@ -93,8 +94,9 @@ TEST_F(AchievementTest, OfTwoWithOneIdTheFirstWins) {
 
 TEST_F(AchievementTest, TheGamesOwnAreRegisteredWithTheirTextsAndIcons) {
     AchievementManager::achievementDataSetup(RootGameManager::GameData()->achievementDatas);
-    for (const char* id : {"completeChapter", "collectFish", "completeGame", "challengePerfectDays", "challengeFishDays",
-                           "challengeFishToday", "collectPostCard", "collectPostCardPiece", "collectSkin"}) {
+    for (const char* id :
+         {"completeChapter", "collectFish", "completeGame", "challengePerfectDays", "challengeFishDays",
+          "challengeFishToday", "collectPostCard", "collectPostCardPiece", "collectSkin"}) {
         AchievementData* const achievement = AchievementManager::getAchievementData(id);
         ASSERT_TRUE(achievement) << id;
         for (const AchievementProgress& tier : achievement->Progresses())
@@ -160,7 +162,7 @@ TEST_F(AchievementTest, OnlyAFirstPlayRestoresTheCloudSave) {
 
 TEST(VersionTest, PartsCompareAsNumbers) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"2", "10", -1}, {"1.9.3", "1.12.0", -1}, {"1.12", "1.12.0", 0}, {"1.a", "1.0", 0},
+        {"2", "10", -1},  {"1.9.3", "1.12.0", -1}, {"1.12", "1.12.0", 0}, {"1.a", "1.0", 0},
         {"1.2x", "1", 0}, {"1.12.0.1", "1.12", 1}, {"", "0.0.1", -1}};
     for (const auto& [a, b, order] : cases) EXPECT_EQ(SocialManager::CompareVersion(a, b), order) << a << " " << b;
 }

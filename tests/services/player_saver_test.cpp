@@ -1,9 +1,8 @@
-#include "services/player_saver.h"
-
 #include "ads/ad_manager.h"
 #include "core/level_manager.h"
 #include "core/progress/data_manager.h"
 #include "core/progress/item_manager.h"
+#include "services/player_saver.h"
 #include "support/services_test.h"
 
 #include <nlohmann/json.hpp>
@@ -35,12 +34,23 @@ const std::vector kSuccess{Status::Success};
 const std::vector kFailure{Status::InternalError};
 
 TEST_F(PlayerSaverTest, AFlushSavesADocumentThatRestoresTheSameStore) {
-    const engine::Preferences::Entries progress{
-        {"firstOpen", 1},    {"CompletedGame", 1},   {"level1-3", 1},           {"level1-3_box", 1},
-        {"level1-4", 1},     {"level3-16_box", 1},   {"currentBox", 4},         {"collectedBox", 9},
-        {"skin_03", 1},      {"deadCount_all", 21},  {"playTime", 1234.567f},   {"moveDistance", 0.1f},
-        {"jumpTime", 300},   {"skipAd", 1},          {"blockAttachCountKey", 8}, {"blockTradeCountKey", 6},
-        {"deadCount_level_level2-16", 5}};
+    const engine::Preferences::Entries progress{{"firstOpen", 1},
+                                                {"CompletedGame", 1},
+                                                {"level1-3", 1},
+                                                {"level1-3_box", 1},
+                                                {"level1-4", 1},
+                                                {"level3-16_box", 1},
+                                                {"currentBox", 4},
+                                                {"collectedBox", 9},
+                                                {"skin_03", 1},
+                                                {"deadCount_all", 21},
+                                                {"playTime", 1234.567f},
+                                                {"moveDistance", 0.1f},
+                                                {"jumpTime", 300},
+                                                {"skipAd", 1},
+                                                {"blockAttachCountKey", 8},
+                                                {"blockTradeCountKey", 6},
+                                                {"deadCount_level_level2-16", 5}};
     for (const auto& [key, value] : progress) {
         if (const int* whole = std::get_if<int>(&value))
             prefs().setInt(key, *whole);
@@ -106,7 +116,8 @@ TEST_F(PlayerSaverTest, AServiceThatFailsRestoresNothingAndSaysSo) {
 
 TEST_F(PlayerSaverTest, ShortListsRestoreWhatTheyHoldAndLeaveTheRest) {
     for (const char* key : {"level1-3", "level2-1", "skin_05", "deadCount_level_level1-2"}) prefs().setInt(key, 1);
-    EXPECT_EQ(load(R"({"levelDatas":[{"levelBitMapArray":[3,2],"levelDeadCount":[7]}],"ownedSkins":[3,12]})"), kSuccess);
+    EXPECT_EQ(load(R"({"levelDatas":[{"levelBitMapArray":[3,2],"levelDeadCount":[7]}],"ownedSkins":[3,12]})"),
+              kSuccess);
     for (const char* key : {"level1-1", "level1-1_box", "level1-2_box", "level1-3", "level2-1", "skin_03", "skin_05",
                             "skin_12", "deadCount_level_level1-2"})
         EXPECT_EQ(prefs().getInt(key), 1) << key;

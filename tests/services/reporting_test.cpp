@@ -51,8 +51,12 @@ TEST_F(ReportingTest, EventsKeepTheirSpellingAndTheirTypes) {
     using Int = std::int64_t;
     const std::vector<Event> expected{
         {"CompleteLevel",
-         {{"Level", "level2_13"}, {"DeadCount", Int{3}}, {"GetFish", "FirstGet"}, {"FinishTime", 12.5},
-          {"AdWatached", Int{1}}, {"AdCheckPoint", "AdActive"}}},
+         {{"Level", "level2_13"},
+          {"DeadCount", Int{3}},
+          {"GetFish", "FirstGet"},
+          {"FinishTime", 12.5},
+          {"AdWatached", Int{1}},
+          {"AdCheckPoint", "AdActive"}}},
         {"FinishGame", {{"DeadCount", Int{7}}, {"PlayedTime", 0.5}}},
         {"WatchStory", {{"StoryId", "1_1"}}},
         {"CheckPointAd", {{"Level", "2_13"}}},

@@ -84,7 +84,8 @@ struct Ads : sdk::GlobalAds, sdk::RegionalAds {
         bool CanShowAd() const override { return !spent; }
         void Destroy() override { spent = true; }
         void Show(sdk::AdEvents events) override {
-            if (std::exchange(spent, true) || fails) return later([=] { events.OnAdFullScreenContentFailed("broken"); });
+            if (std::exchange(spent, true) || fails)
+                return later([=] { events.OnAdFullScreenContentFailed("broken"); });
             later(events.OnAdFullScreenContentOpened);
             if (events.OnRewarded) later(events.OnRewarded);
             later(events.OnAdFullScreenContentClosed);

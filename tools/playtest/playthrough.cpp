@@ -7,8 +7,8 @@
 #include "host/system.h"
 #include "playtest/level_picture.h"
 #include "playtest/monkey.h"
-#include "sdk/local/local_services.h"
 #include "playtest/route/route_player.h"
+#include "sdk/local/local_services.h"
 
 namespace playtest {
 namespace {
@@ -35,8 +35,10 @@ engine::EngineOptions engineOptions(const Options& options) {
 
 } // namespace
 
-Playthrough::Playthrough(Options chosen) : options(std::move(chosen)), game(engineOptions(options), {.delayFrames = ServiceOptions::kRepeatableDelay}) {
-    game.services().analytics().logged.add([this](const std::string& name, const auto&) { counted.events.push_back(name); });
+Playthrough::Playthrough(Options chosen)
+    : options(std::move(chosen)), game(engineOptions(options), {.delayFrames = ServiceOptions::kRepeatableDelay}) {
+    game.services().analytics().logged.add(
+        [this](const std::string& name, const auto&) { counted.events.push_back(name); });
 }
 
 void Playthrough::play() {

@@ -2,8 +2,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/run_state.h"
-#include "services/player_saver.h"
 #include "engine/storage/preferences.h"
+#include "services/player_saver.h"
 
 #include <utility>
 

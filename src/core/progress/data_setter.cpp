@@ -1,7 +1,7 @@
 #include "core/progress/data_setter.h"
 
-#include "core/progress/data_manager.h"
 #include "ads/ump_manager.h"
+#include "core/progress/data_manager.h"
 #include "core/root_game_manager.h"
 #include "engine/storage/preferences.h"
 

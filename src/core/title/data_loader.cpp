@@ -2,13 +2,16 @@
 
 #include "core/text/text_loader.h"
 #include "engine/storage/preferences.h"
+#include "services/achievements/achievement_manager.h"
 
 const engine::RunState DataLoader::kRunState{usingFileLan, textBoxSettings};
 
 void DataLoader::changeLan(const std::string& key, bool updateText) {
     usingFileLan = key;
     engine::prefs().setString(kLanguagePref, key);
-    if (updateText) TextLoader::LoadText(true);
+    if (!updateText) return;
+    TextLoader::LoadText(true);
+    AchievementManager::updateAchievemenLocaliztion();
 }
 
 void DataLoader::offerLanguages(const std::vector<TextBoxSetting>& styles) {

@@ -19,7 +19,8 @@ const Pointer* Input::mouse() const {
 }
 
 const Pointer* Input::firstTouch() const {
-    const auto found = std::ranges::find_if(pointers(), [](const Pointer& pointer) { return pointer.id != Pointer::kMouse; });
+    const auto found =
+        std::ranges::find_if(pointers(), [](const Pointer& pointer) { return pointer.id != Pointer::kMouse; });
     return found == pointers().end() ? nullptr : &*found;
 }
 

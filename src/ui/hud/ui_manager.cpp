@@ -1,5 +1,6 @@
 #include "ui/hud/ui_manager.h"
 
+#include "ads/check_ad_panel.h"
 #include "core/audio/sound_manager.h"
 #include "core/level_manager.h"
 #include "core/text/text_loader.h"
@@ -41,6 +42,7 @@ void UIManager::describe(engine::Type<UIManager>& type) {
         .field("popupTemplate", &UIManager::popupTemplate)
         .field("topPanel", &UIManager::topPanel)
         .field("skipButton", &UIManager::skipButton)
+        .field("checkAdPanel", &UIManager::checkAdPanel)
         .field("whiteLight", &UIManager::whiteLight)
         .field("backLight", &UIManager::backLight)
         .field("movieBar", &UIManager::movieBar)
@@ -225,7 +227,7 @@ void UIManager::openMeun(bool open) {
 void UIManager::tryToOpenMeun() {
     const bool covered = whiteLightImage->enabled() || backLightImage->enabled() || barsShow();
     if (paused() || !topPanelActive() || covered || collectionBackground->object().activeSelf()) return;
-    openMeun(true);
+    if (!checkAdPanel->Showing()) openMeun(true);
 }
 
 void UIManager::backButtonInGame() {
@@ -313,6 +315,10 @@ void UIManager::showCollection(bool show, const engine::Sprite* photo) {
 
 void UIManager::showCollectionArrow(bool show) {
     collectionArrow->object().setActive(show);
+}
+
+void UIManager::showCheckPointAdPanel(bool show) {
+    checkAdPanel->ShowPanel(show);
 }
 
 void UIManager::PopupText(const std::string& key) {

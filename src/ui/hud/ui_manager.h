@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class CheckAdPanel;
+
 namespace engine {
 class Animator;
 struct Sprite;
@@ -77,7 +79,7 @@ public:
 
     void showCollection(bool show, const engine::Sprite* photo);
     void showCollectionArrow(bool show);
-    void showCheckPointAdPanel(bool) {}
+    void showCheckPointAdPanel(bool show);
     void PopupText(const std::string& key);
 
     void validate() const override;
@@ -89,6 +91,7 @@ public:
     engine::Ref<engine::Object> activeButton;
     engine::Ref<engine::Object> topPanel;
     engine::Ref<engine::Object> skipButton;
+    engine::Ref<CheckAdPanel> checkAdPanel;
     bool displayButton = true;
 
 private:

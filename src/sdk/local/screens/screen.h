@@ -27,7 +27,9 @@ public:
     /// Puts up `templates/services/<name>.yaml`, where it stays across scene changes.
     template <class T>
     T& show(const std::string& name) {
-        return *engine::stage().instantiate(engine::assets().get<engine::Template>("services/" + name), &object())->get<T>();
+        return *engine::stage()
+                    .instantiate(engine::assets().get<engine::Template>("services/" + name), &object())
+                    ->get<T>();
     }
     bool showing() const { return object().childCount() > 0; }
 
