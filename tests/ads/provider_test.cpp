@@ -100,7 +100,7 @@ TEST_P(ProviderTest, WhateverGoesWrongADeathEndsInOneCloseAndOneReset) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             const int scenesBefore = engine::scenes().entered();
             PlayerPlatformerController::deadCount = PlayerPlatformerController::playAdDeadTime - 1;
-            cat().die("Trap");
+            cat().die(true, "Trap");
             stepSeconds(6);
             std::erase(heard, "failed: No network connection");
             EXPECT_THAT(std::exchange(heard, {}), ElementsAre("closed"));

@@ -1,4 +1,4 @@
-#include "ads/check_ad_panel.h"
+#include "ads/ad_provider.h"
 #include "ads/ump_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -74,11 +74,11 @@ TEST_P(LocalServicesTest, TheFourthDeathShowsTheCardAndTheLevelResetsAfterIt) {
         passTitle();
         loadLevel(kLevel, "level2-1");
         for (int death = 1; death <= 3; ++death) {
-            cat().die("Trap");
+            cat().die(true, "Trap");
             ASSERT_EQ(nextScene(), "level2-1");
             step(5);
         }
-        cat().die("Trap");
+        cat().die(true, "Trap");
         ASSERT_TRUE(stepUntil(onScreen<AdCard>));
 
         // Too early to close it, and the key doesn't get through to pause the game either.

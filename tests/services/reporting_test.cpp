@@ -70,7 +70,7 @@ TEST_F(ReportingTest, ADeathIsReportedWithItsSceneAndItsKiller) {
     reporting.endCheck(Check::Available);
     passTitle();
     loadLevel("map: |\n  .C.\n  ###", "level2-13");
-    cat().die("Monster");
+    cat().die(true, "Monster");
     EXPECT_THAT(reporting.events, Contains(Event{"Die", {{"Level", "level2_13"}, {"KilledBy", "Monster"}}}));
     EXPECT_THAT(reporting.keys, IsSupersetOf({Pair("Current_Scene", "level2-13"), Pair("Player_State", "Dead")}));
 }
