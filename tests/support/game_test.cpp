@@ -47,9 +47,13 @@ void GameTest::passTitle() {
     loadScene("objects: []");
 }
 
-void GameTest::loadLevel(const std::string& yaml, const std::string& name) {
+void GameTest::provideLevel(const std::string& yaml, const std::string& name) {
     engine::assets().provide("scenes/" + name + ".yaml", "base: level\n" + yaml);
     hideStory(LevelManager::shortName(name));
+}
+
+void GameTest::loadLevel(const std::string& yaml, const std::string& name) {
+    provideLevel(yaml, name);
     if (GameManager::_instance) GameManager::_instance->fullClean();
     LevelManager::ChangeScene(name);
     step(kSettlingFrames);

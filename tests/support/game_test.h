@@ -20,6 +20,8 @@ protected:
     /// Enters a level given as the text of its file, less `base: level`, and lets the cat settle. Its name decides its
     /// chapter, and it takes the place of the real level of that name; so use each name once in a test.
     void loadLevel(const std::string& yaml, const std::string& name = "level1-2");
+    /// The same without entering it, for a level that the game will go on to.
+    static void provideLevel(const std::string& yaml, const std::string& name);
     /// Runs until the condition holds, and gives whether it did in time.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, float seconds = 10);
     /// Runs until a scene has been entered, and gives its name; "" when none is in time.

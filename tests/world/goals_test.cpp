@@ -11,7 +11,7 @@ namespace {
 class GoalsTest : public GameTest {
 protected:
     void loadRow(const std::string& row, const std::string& more = "") {
-        engine::assets().provide("scenes/level1-3.yaml", "base: level\nmap: |\n  C\n  #\n");
+        provideLevel("map: |\n  C\n  #\n", "level1-3");
         loadLevel(fmt::format("origin: [0, -1]\nmap: |\n  {}\n  {}\n{}", row, std::string(row.size(), '#'), more));
     }
 
