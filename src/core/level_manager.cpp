@@ -93,11 +93,6 @@ std::string LevelManager::nextChapterString(const std::string& sceneName, int le
     return getLevelName(getChapter(sceneName) + 1, level > 0 ? level : levelNumber(sceneName));
 }
 
-std::string LevelManager::analyticsName(std::string name) {
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
 int LevelManager::LastChapter() {
     return std::clamp(prefs().getInt(kLastChapter, 1), 1, kChapters);
 }

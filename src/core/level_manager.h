@@ -30,8 +30,6 @@ public:
     static std::string NextLevelString(const std::string& sceneName);
     /// That level of the next chapter; the scene's own number when `level` is 0 or less.
     static std::string nextChapterString(const std::string& sceneName, int level);
-    /// A name as analytics wants it, with underscores for hyphens.
-    static std::string analyticsName(std::string name);
 
     static int CurrentChapter() { return currentChapter; }
     /// The highest unlocked chapter.

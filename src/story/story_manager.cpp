@@ -101,7 +101,7 @@ void StoryManager::LoadLevelStory() {
     const std::string key = LevelManager::currentLevel();
     if (const Lines* lines = TextLoader::GetStory(key)) {
         begin(key, *lines, Callback(callbackObject));
-        FirebaseManager::WatchStory(LevelManager::analyticsName(key));
+        FirebaseManager::WatchStory(key);
     } else {
         LevelStoryEnd(topPanelActive());
     }
@@ -110,7 +110,7 @@ void StoryManager::LoadLevelStory() {
 
 void StoryManager::callFromTable(const std::string& id, const Callback& callback, Lines opening) {
     if (!canLoadStory()) return;
-    FirebaseManager::WatchStory(LevelManager::analyticsName(id));
+    FirebaseManager::WatchStory(id);
     cat().resetKey();
     const Lines* lines = TextLoader::GetStory(id);
     if (!lines) return;

@@ -69,7 +69,7 @@ void PlayerPlatformerController::beginDeath(const std::string& killer) {
 
     ++totalDead;
     const std::string scene = LevelManager::currentLevelName();
-    FirebaseManager::Die(LevelManager::analyticsName(scene), killer);
+    FirebaseManager::Die(scene, killer);
     DataManager::deadCount(scene, killer);
     if (MusicPlayer::_instance) MusicPlayer::_instance->smoothTargetVolume = kMusicVolume;
     CrashlyticsReporter::SetPlayerStateKey(CrashlyticsReporter::PlayerState::Dead);

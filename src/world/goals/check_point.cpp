@@ -82,7 +82,7 @@ void CheckPoint::activeSavePoint() {
     if (adCheckPoint && AdManager::IsSkipAds()) {
         state = AdCheckPointState::PaidActive;
     } else if (adCheckPoint) {
-        FirebaseManager::WatchCheckPointAd(LevelManager::analyticsName(LevelManager::currentLevel()));
+        FirebaseManager::WatchCheckPointAd(LevelManager::currentLevel());
         state = AdCheckPointState::AdActive;
     }
     itemCollected = Item::itemCollected;

@@ -8,7 +8,7 @@
 #include "world/goals/item.h"
 
 void reportLevelComplete() {
-    FirebaseManager::CompleteLevel(LevelManager::analyticsName(LevelManager::currentLevelName()),
-                                   PlayerPlatformerController::totalDead, engine::nameOf(Item::GetFishState()),
-                                   GameManager::playTime, GameManager::adWatched, engine::nameOf(CheckPoint::state));
+    FirebaseManager::CompleteLevel(LevelManager::currentLevelName(), PlayerPlatformerController::totalDead,
+                                   engine::nameOf(Item::GetFishState()), GameManager::playTime, GameManager::adWatched,
+                                   engine::nameOf(CheckPoint::state));
 }
