@@ -41,7 +41,7 @@ void recordAchievement(const char* id) {
 }
 
 void recordWin(const std::string& sceneName) {
-    prefs().setInt(sceneName, 1);
+    LevelManager::markCompleted(sceneName);
     recordAchievement("completeChapter");
     if (LevelManager::IsLastLevel(sceneName) && LevelManager::LastChapter() < LevelManager::kChapters) {
         const int unlocked = std::min(LevelManager::getChapter(sceneName) + 1, LevelManager::kChapters);
@@ -99,6 +99,10 @@ int LevelManager::LastChapter() {
 
 bool LevelManager::completed(const std::string& sceneName) {
     return prefs().getInt(sceneName) != 0;
+}
+
+void LevelManager::markCompleted(const std::string& sceneName) {
+    prefs().setInt(sceneName, 1);
 }
 
 bool LevelManager::FirstPlay() {

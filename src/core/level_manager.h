@@ -35,6 +35,7 @@ public:
     /// The highest unlocked chapter.
     static int LastChapter();
     static bool completed(const std::string& sceneName);
+    static void markCompleted(const std::string& sceneName);
     static bool FirstPlay();
     static bool CompletelyFirstPlay();
     static void Reset() { currentChapter = -1; }

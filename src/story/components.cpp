@@ -1,11 +1,19 @@
 #include "story/components.h"
 
 #include "engine/scene/registry.h"
+#include "story/endings/boss2_story_ending_controller.h"
+#include "story/endings/boss3_ending.h"
+#include "story/endings/boss3_pre_ending.h"
 #include "story/story_manager.h"
 #include "story/story_trigger.h"
 #include "story/text_box.h"
 
 void listStoryComponents(engine::Registry& registry) {
+    registry.add<Boss2StoryEndingController>("Boss2StoryEndingController");
+    registry.add<Boss3Ending>("Boss3Ending");
+    registry.add<Boss3PreEnding>("Boss3PreEnding");
+    registry.add<CatDouble>("CatDouble");
+
     registry.add<StoryManager>("StoryManager");
     registry.add<StoryTrigger>("StoryTrigger");
     registry.add<TextBox>("TextBox");
