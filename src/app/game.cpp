@@ -3,6 +3,7 @@
 #include "ads/ad_manager.h"
 #include "ads/components.h"
 #include "ads/device_country_detector.h"
+#include "challenge/components.h"
 #include "core/components.h"
 #include "core/level_manager.h"
 #include "engine/scene/scenes.h"
@@ -33,6 +34,7 @@ void runLoadHooks() {
 } // namespace
 
 Game::Game(engine::EngineOptions options, const ServiceOptions& serviceOptions) : running(std::move(options)) {
+    listChallengeComponents(engine::registry());
     listCoreComponents(engine::registry());
     listUiComponents(engine::registry());
     listWorldComponents(engine::registry());

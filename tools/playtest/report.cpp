@@ -1,5 +1,6 @@
 #include "playtest/report.h"
 
+#include "challenge/level_generator.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
@@ -59,18 +60,42 @@ Json timings(std::vector<double> times) {
             {"max", rounded(times.back())}};
 }
 
+Json challengePath(const LevelGenerator::Layout& layout) {
+    Json nodes = Json::array();
+    for (const PathNode& node : layout.nodes) {
+        nodes.push_back({{"x", plain(node.Position.x)},
+                         {"y", plain(node.Position.y)},
+                         {"width", plain(node.PlatformWidth)},
+                         {"move", engine::nameOf(node.ConnectingMove)},
+                         {"checkpoint", node.HasCheckpoint},
+                         {"fish", node.HasFish},
+                         {"hazard", node.HazardCount > 0},
+                         {"creature", node.HasCreature}});
+    }
+    const PathGenerator::DifficultySettings& difficulty = layout.difficulty;
+    const Json row{{"LevelWidth", plain(difficulty.LevelWidth)},
+                   {"MaxGap", plain(difficulty.MaxGap)},
+                   {"MaxHeightStep", plain(difficulty.MaxHeightStep)},
+                   {"MinHazards", difficulty.MinHazards},
+                   {"MaxHazards", difficulty.MaxHazards},
+                   {"Weights", difficulty.Weights.ToArray()}};
+    return {{"seed", layout.seed}, {"chapter", layout.chapterIndex}, {"row", row}, {"nodes", nodes}};
+}
+
 } // namespace
 
 Json report(const Tally& tally) {
-    return {{"scene", engine::scenes().activeName()},
-            {"frames", tally.frames()},
-            {"deaths", tally.deaths},
-            {"cat", catPlace()},
-            {"prefs", preferences()},
-            {"events", tally.events},
-            {"components", componentCounts()},
-            {"state", stateHash()},
-            {"logic_ms", timings(tally.logicMilliseconds)}};
+    Json all{{"scene", engine::scenes().activeName()},
+             {"frames", tally.frames()},
+             {"deaths", tally.deaths},
+             {"cat", catPlace()},
+             {"prefs", preferences()},
+             {"events", tally.events},
+             {"components", componentCounts()},
+             {"state", stateHash()},
+             {"logic_ms", timings(tally.logicMilliseconds)}};
+    if (const auto generator = LevelGenerator::find()) all["path"] = challengePath(generator->layout());
+    return all;
 }
 
 } // namespace playtest

@@ -13,6 +13,11 @@ void TilemapRenderer::describe(Type<TilemapRenderer>& type) {
     type.field("tileSet", &TilemapRenderer::tileSet).field("joins", &TilemapRenderer::joins).base<Renderer>();
 }
 
+void TilemapRenderer::setTileSet(const TileSet* set) {
+    tileSet = set;
+    patches.clear();
+}
+
 void TilemapRenderer::validate() const {
     if (!get<Tilemap>()) throw std::invalid_argument("a tilemap renderer needs a Tilemap beside it");
     if (!tileSet) throw std::invalid_argument("a tilemap renderer needs a tileSet");

@@ -11,6 +11,8 @@ class TilemapRenderer : public Renderer {
 public:
     static void describe(Type<TilemapRenderer>& type);
 
+    void setTileSet(const TileSet* set);
+
     void validate() const override;
     void awake() override;
     void draw(Mesh& mesh, const Rect& visible) const override;

@@ -78,6 +78,11 @@ void CameraManager::moveCam(float offsetX, float offsetY) {
     updateBackdrop();
 }
 
+void CameraManager::cutToTarget() {
+    object().setPosition(NextPos = goal());
+    updateBackdrop();
+}
+
 void CameraManager::addBg(MoveByPlayer& layer) {
     bgs.emplace_back(&layer);
     // A fast display may draw a frame before the first physics step.

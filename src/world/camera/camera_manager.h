@@ -28,6 +28,8 @@ public:
     bool camReady() const { return currentCamAngle == targetCamAngle; }
     /// Jumps by the offset, backdrop and all, so that the picture stays the same.
     void moveCam(float offsetX, float offsetY);
+    /// Is at once where it would glide to.
+    void cutToTarget();
     void addBg(MoveByPlayer& layer);
     void changeFollowTarget(const engine::Ref<engine::Object>& target) { player = target; }
     /// Half the view, less a margin.

@@ -1,6 +1,7 @@
 #include "playtest/route/step.h"
 
 #include "engine/base/device.h"
+#include "playtest/route/challenge_bot.h"
 
 #include <fmt/format.h>
 
@@ -11,8 +12,9 @@ namespace {
 
 using Context = Step::Context;
 
-constexpr float kLongestStory = 300; // seconds
-constexpr float kFarAway = 1e6f;     // units
+constexpr float kLongestStory = 300;          // seconds
+constexpr float kLongestChallengeLevel = 300; // seconds
+constexpr float kFarAway = 1e6f;              // units
 
 /// A step that calls a routine with the hands and these arguments.
 template <class... Arguments>
@@ -129,6 +131,13 @@ Step readStory(Words&) {
     return step;
 }
 
+Step readWin(Words& words) {
+    words.require("challenge-level");
+    Step step = gesture(winChallengeLevel);
+    step.timeLimit = kLongestChallengeLevel;
+    return step;
+}
+
 Routine takeShot(const Photographer& photographer, std::string file) {
     if (photographer) photographer(file);
     co_return;
@@ -154,6 +163,7 @@ const std::map<std::string, Step (*)(Words&)> kSteps{
     {"leave", [](Words&) { return controlled(gesture(leaveBlock)); }},
     {"act", [](Words&) { return controlled(gesture(press, Button::Active, engine::Cell(0))); }},
     {"story", readStory},
+    {"win", readWin},
     {"click", [](Words& words) { return gesture(click, words.word("an object")); }},
     {"drag", readDrag},
     {"shot", readShot},

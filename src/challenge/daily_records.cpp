@@ -1,0 +1,51 @@
+#include "challenge/daily_records.h"
+
+#include "engine/base/device.h"
+#include "engine/storage/preferences.h"
+#include "services/achievements/achievement_manager.h"
+
+#include <fmt/chrono.h>
+
+using engine::prefs;
+
+namespace daily_records {
+namespace {
+
+/// Stores today under the key, and gives whether it held another date.
+bool stamp(const char* dateKey) {
+    const std::string date = fmt::format("{:%Y%m%d}", today());
+    if (prefs().getString(dateKey) == date) return false;
+    prefs().setString(dateKey, date);
+    return true;
+}
+
+void record(const char* key, int value, const char* achievementId) {
+    prefs().setInt(key, value);
+    if (auto* achievement = AchievementManager::getAchievementData(achievementId)) achievement->SaveProgress();
+}
+
+} // namespace
+
+std::tm today() {
+    return fmt::localtime(std::chrono::system_clock::to_time_t(engine::device().now()));
+}
+
+void raiseBests(int level, int fish) {
+    if (stamp("challenge_seed_date")) {
+        stamp("challenge_fish_today_date");
+        prefs().setInt(kBestLevel, 0);
+        prefs().setInt(kBestFish, 0);
+    }
+    if (prefs().getInt(kBestLevel) < level) prefs().setInt(kBestLevel, level);
+    if (prefs().getInt(kBestFish) < fish) record(kBestFish, fish, "challengeFishToday");
+}
+
+void countPerfectDay() {
+    if (stamp("challenge_perfect_date")) record(kPerfectDays, prefs().getInt(kPerfectDays) + 1, "challengePerfectDays");
+}
+
+void countFishDay() {
+    if (stamp("challenge_fish_day_date")) record(kFishDays, prefs().getInt(kFishDays) + 1, "challengeFishDays");
+}
+
+} // namespace daily_records
