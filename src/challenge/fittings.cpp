@@ -10,8 +10,8 @@ using engine::Vec2;
 namespace {
 
 // In units.
-/// Well within the cat's reach, so that she needn't stand on the very edge.
-constexpr float kLanternSpacing = 3;
+/// Within the cat's reach, so that she needn't stand on the very edge.
+constexpr float kLanternSpacing = 3.2f;
 constexpr float kWallClearance = 0.4f;
 /// She can walk under a lantern that hangs this high.
 constexpr float kHeadroom = 0.9f;

@@ -51,7 +51,7 @@ public:
 private:
     const engine::Template* lantern = nullptr;
     /// The furthest that the last lantern hangs before and below the platform's edge.
-    engine::Vec2 lastJump{2, 0.75f};
+    engine::Vec2 lastJump{3, 0.75f};
     /// Level ground no further away than this gets no lantern.
     float plainGap = -1;
 };
