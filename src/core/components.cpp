@@ -6,12 +6,18 @@
 #include "core/root_game_manager.h"
 #include "core/scene_utilities.h"
 #include "core/text/localization_text.h"
+#include "core/title/data_loader.h"
+#include "core/title/language_panel.h"
 #include "core/title/main_meun.h"
 #include "engine/scene/registry.h"
 
 void listCoreComponents(engine::Registry& registry) {
+    registry.add<DataLoader>("DataLoader");
+    registry.add<ForceUpdateCanvas>("ForceUpdateCanvas");
     registry.add<GameManager>("GameManager");
     registry.add<GaplessLooper>("GaplessLooper");
+    registry.add<LanguageButtonController>("LanguageButtonController");
+    registry.add<LanguagePanelController>("LanguagePanelController");
     registry.add<LocalizationText>("LocalizationText");
     registry.add<mainMeun>("mainMeun");
     registry.add<MusicInitial>("MusicInitial");

@@ -2,7 +2,9 @@
 
 #include "core/level_manager.h"
 #include "core/root_game_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/interface.h"
 
 namespace {
 
@@ -12,6 +14,12 @@ constexpr float kShortestLoadingScreen = 2; // seconds
 
 void TransformExtension::DestoryChildren(engine::Object& parent) {
     for (const auto& child : parent.children()) child->destroy();
+}
+
+void ForceUpdateCanvas::start() {
+    const auto camera = engine::Camera::main();
+    if (const auto fitter = camera ? camera->get<engine::PixelPerfectCamera>() : nullptr) fitter->refit();
+    engine::ui::interface().rebuildLayouts();
 }
 
 void PlatformManager::awake() {

@@ -16,6 +16,12 @@ inline engine::Vec2 xy(engine::Vec3 v) {
 }
 } // namespace VectorSwizzleExtensions
 
+/// Fits the camera and lays out every canvas before a menu's first frame is drawn.
+class ForceUpdateCanvas : public engine::Component {
+public:
+    void start() override;
+};
+
 /// Stands for a desktop store, which the game doesn't use.
 class SteamManager : public engine::Component {
 public:

@@ -19,6 +19,8 @@ struct Settings {
         type.field("regionalAdUnits", &Settings::regionalAdUnits);
         type.field("consentRequired", &Settings::consentRequired);
         type.field("tracePage", &Settings::tracePage);
+        type.field("privacyPage", &Settings::privacyPage);
+        type.field("marketplacePage", &Settings::marketplacePage);
     }
 
     static const Settings& get() { return engine::assets().get<Settings>("settings"); }
@@ -27,4 +29,6 @@ struct Settings {
     AdUnits regionalAdUnits;
     bool consentRequired = false;
     std::string tracePage;
+    std::string privacyPage;
+    std::string marketplacePage;
 };

@@ -11,6 +11,7 @@ using engine::Button;
 namespace {
 
 constexpr int kSettlingFrames = 5;
+constexpr int kLongestTitle = 900; // frames
 
 /// Keeps a real level's story out of the test level that takes its name.
 void hideStory(const std::string& id) {
@@ -44,6 +45,8 @@ void GameTest::launch(engine::EngineOptions options, const ServiceOptions& servi
 }
 
 void GameTest::passTitle() {
+    for (int frame = 0; frame < kLongestTitle && !engine::scenes().changeDue(); ++frame) tap(Button::Jump);
+    ASSERT_TRUE(engine::scenes().changeDue()) << "the title screen never let the game start";
     loadScene("objects: []");
 }
 

@@ -1,24 +1,38 @@
 #pragma once
 
-#include "core/game_data.h"
-#include "core/level_manager.h"
-#include "core/progress/data_manager.h"
-#include "core/root_game_manager.h"
-#include "core/text/text_loader.h"
-#include "core/title/data_loader.h"
+#include "core/title/tasks_callback.h"
 #include "engine/scene/component.h"
-#include "services/achievements/achievement_manager.h"
-#include "services/social_manager.h"
 
-/// The title screen. For now it goes straight on to the first level.
+namespace engine {
+class Animator;
+}
+
+/// The title screen. It waits for consent and the game's data, loads the first scene behind itself, and enters it when
+/// the player starts.
 class mainMeun : public engine::Component {
 public:
-    void start() override {
-        DataLoader::offerLanguages(RootGameManager::GameData()->textBoxObjSettings);
-        TextLoader::LoadText(false);
-        AchievementManager::achievementDataSetup(RootGameManager::GameData()->achievementDatas);
-        SocialManager::Init();
-        DataManager::gameStarted = true;
-        LevelManager::ChangeScene(LevelManager::getLevelName(1, 1));
-    }
+    static void describe(engine::Type<mainMeun>& type);
+
+    void SetLoadingLock() { _loadingCallback.SetLock(); }
+    void UnlockLoading() { _loadingCallback.Unlock(); }
+    /// Ignored while the title is still loading, and the second time.
+    void startGame();
+
+    void validate() const override;
+    void awake() override;
+    void update() override;
+
+private:
+    void CompleteLoad();
+    engine::Routine ingame();
+
+    engine::Ref<engine::Animator> cover;
+    engine::Ref<engine::Object> blockImage;
+
+    TasksCallback _loadingCallback{[this] { CompleteLoad(); }};
+    bool _umpInitialized = false;
+    /// The first scene's background load has begun.
+    bool started = false;
+    /// The player has pressed start.
+    bool loading = false;
 };
