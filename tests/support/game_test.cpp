@@ -48,6 +48,7 @@ void GameTest::passTitle() {
     for (int frame = 0; frame < kLongestTitle && !engine::scenes().changeDue(); ++frame) tap(Button::Jump);
     ASSERT_TRUE(engine::scenes().changeDue()) << "the title screen never let the game start";
     loadScene("objects: []");
+    LevelManager::Reset();
 }
 
 void GameTest::provideLevel(const std::string& yaml, const std::string& name) {

@@ -56,6 +56,17 @@ std::vector<std::string> Assets::list(const std::string& folder, const std::stri
 void Assets::provide(const std::string& path, std::string content) {
     const std::lock_guard lock(mutex);
     provided[path] = std::move(content);
+
+    // What was made under the hidden file's name is made anew when it is next asked for. The old asset stays alive
+    // under its address, since pointers to it may be about.
+    const std::string name = fs::path(path).replace_extension().string();
+    for (auto next = made.begin(); next != made.end();) {
+        const auto entry = next++;
+        if (!name.ends_with(entry->first.second)) continue;
+        auto old = made.extract(entry);
+        old.key().second = fmt::format("@{}", old.mapped().get());
+        made.insert(std::move(old));
+    }
 }
 
 const void* Assets::findOrMake(std::type_index type, const std::string& name, const Maker& make) {
