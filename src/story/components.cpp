@@ -1,6 +1,7 @@
 #include "story/components.h"
 
 #include "engine/scene/registry.h"
+#include "story/boss1/boss1.h"
 #include "story/endings/boss2_story_ending_controller.h"
 #include "story/endings/boss3_ending.h"
 #include "story/endings/boss3_pre_ending.h"
@@ -14,6 +15,7 @@ void listStoryComponents(engine::Registry& registry) {
     registry.add<Boss3PreEnding>("Boss3PreEnding");
     registry.add<CatDouble>("CatDouble");
 
+    registry.add<Boss1>("Boss1");
     registry.add<StoryManager>("StoryManager");
     registry.add<StoryTrigger>("StoryTrigger");
     registry.add<TextBox>("TextBox");
