@@ -4,6 +4,7 @@
 #include "core/level_manager.h"
 #include "core/text/text_files.h"
 #include "core/text/text_loader.h"
+#include "core/title/data_loader.h"
 #include "sdk/services.h"
 
 using engine::Button;
@@ -15,7 +16,7 @@ constexpr int kLongestTitle = 900; // frames
 
 /// Keeps a real level's story out of the test level that takes its name.
 void hideStory(const std::string& id) {
-    const std::string file = kStories.pathFor("en");
+    const std::string file = kStories.pathFor(DataLoader::usingFileLan);
     std::string table = engine::assets().text(file);
     const std::size_t entry = table.find("\n" + id + ":");
     if (entry == std::string::npos) return;
