@@ -30,8 +30,8 @@ play() {
     game=
 }
 
-# How long it takes to reach the level depends on the machine's load, so each try is given more time.
-for seconds in 5 30 180; do
+# The title and the opening story take 17 seconds, and more on a loaded machine, so the second try is far longer.
+for seconds in 25 180; do
     play $seconds
     if grep -A2 '"moveDistance"' "$scratch/$seconds/preferences.json" | tr -d '\n' | grep -Eq '"moveDistance"[^,}]*[1-9]'; then
         exit 0
