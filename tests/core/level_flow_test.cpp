@@ -3,6 +3,8 @@
 #include "core/root_game_manager.h"
 #include "support/game_test.h"
 
+#include <malloc.h>
+
 using engine::prefs;
 using testing::ElementsAre;
 
@@ -119,6 +121,24 @@ TEST_F(LevelFlowTest, PlayTimeSkipsPausesAndLastsThroughADeath) {
     cat().die(true, "Trap");
     ASSERT_EQ(nextScene(), "level1-2");
     EXPECT_NEAR(GameManager::playTime, 1.6, 0.1);
+}
+
+TEST_F(LevelFlowTest, DeathsLeaveMemoryWhereItWas) {
+    loadLevel("map: |\n  C!L\n  ###\n");
+    runTo(1.5f);
+    const auto heapAfter = [&](int reloads) {
+        for (int i = 0; i < reloads; ++i) {
+            cat().die(true, "Trap");
+            driver().resetLevel();
+            step(4);
+        }
+        stepSeconds(2);
+        return mallinfo2().uordblks;
+    };
+    const std::size_t settled = heapAfter(20);
+    constexpr std::size_t kSlack = 32 * 1024; // bytes
+    EXPECT_LT(heapAfter(500), settled + kSlack);
+    EXPECT_EQ(PlayerPlatformerController::totalDead, 520);
 }
 
 TEST_F(LevelFlowTest, ASecondTitleSceneKeepsTheFirstRoot) {

@@ -3,6 +3,8 @@
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 
+#include <sys/wait.h>
+
 using namespace engine;
 
 namespace {
@@ -54,6 +56,45 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenGivesOneWarning) {
     files.finish();
     EXPECT_THAT(messages, testing::ElementsAre(testing::HasSubstr("can't be saved")));
     EXPECT_EQ(store.getInt("fish"), 3);
+}
+
+TEST(Saving, AKillAtAnyMomentLeavesTheEarlierOrTheLaterProgress) {
+    const TemporaryFolder folder;
+    int lastSeen = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::array<int, 2> channel{};
+        ASSERT_EQ(pipe(channel.data()), 0);
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            // Saves for ever, and tells the count after each save.
+            Disk files;
+            Preferences store(folder.path);
+            for (int count = store.getInt("count") + 1;; ++count) {
+                store.setInt("count", count);
+                store.save();
+                files.finish();
+                if (write(channel[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        ASSERT_GT(read(channel[0], &lastSeen, sizeof lastSeen), 0);
+        usleep(round * 7919 % 3000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        while (read(channel[0], &lastSeen, sizeof lastSeen) > 0) continue;
+        close(channel[0]);
+        EXPECT_THAT(Preferences(folder.path).getInt("count"), testing::AnyOf(lastSeen, lastSeen + 1));
+    }
+}
+
+TEST_F(PreferencesTest, AFullDiskLosesNothingThatWasStored) {
+    storeFish(1);
+    std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+    storeFish(2);
+    EXPECT_EQ(Preferences(folder.path).getInt("fish"), 1);
+    storeFish(3);
+    EXPECT_EQ(Preferences(folder.path).getInt("fish"), 3);
 }
 
 } // namespace
