@@ -65,6 +65,10 @@ bool Animator::finished() const {
     return controller && !fresh && !current().loop && time >= current().length;
 }
 
+float Animator::progress() const {
+    return controller && current().length > 0 ? time / current().length : 0;
+}
+
 void Animator::setFloat(std::string_view parameter, float value) {
     if (!controller) return;
     const auto index = controller->findParameter(parameter);

@@ -19,6 +19,8 @@ public:
     const std::string& stateName() const;
     /// A state that doesn't loop has reached its end.
     bool finished() const;
+    /// The fraction of the state that has been played.
+    float progress() const;
 
     void setBool(std::string_view parameter, bool value) { setFloat(parameter, value ? 1 : 0); }
     void setFloat(std::string_view parameter, float value);

@@ -16,9 +16,13 @@
 #include "services/firebase_manager.h"
 #include "services/player_saver.h"
 #include "services/social_manager.h"
+#include "ui/book/achievement_controller.h"
+#include "ui/book/collection_menu.h"
+#include "ui/house/cat_house_controller.h"
 #include "ui/menu/chapter_select.h"
 #include "ui/menu/sliding.h"
 #include "ui/popup_message.h"
+#include "ui/skins/skin_menu.h"
 
 using engine::ui::RectTransform;
 
@@ -62,6 +66,9 @@ void MeunManager::describe(engine::Type<MeunManager>& type) {
         .field("settingMeun", &MeunManager::settingMeun)
         .field("skinHolder", &MeunManager::skinHolder)
         .field("collectionHolder", &MeunManager::collectionHolder)
+        .field("skinMenu", &MeunManager::skinMenu)
+        .field("collectionMenu", &MeunManager::collectionMenu)
+        .field("achievementController", &MeunManager::achievementController)
         .field("quitPopup", &MeunManager::quitPopup)
         .field("clearPanel", &MeunManager::clearPanel)
         .field("languagePanel", &MeunManager::languagePanel)
@@ -89,6 +96,8 @@ void MeunManager::validate() const {
         throw std::runtime_error("the menu needs its canvas, backdrop, buttons and chapter pages");
     if (!skinMenuTrans || !collectionMenuTrans || !settingMeun || !skinHolder || !collectionHolder)
         throw std::runtime_error("the menu needs its three windows and their holders");
+    if (!skinMenu || !collectionMenu || !achievementController)
+        throw std::runtime_error("the menu needs its carousel, its book and its achievements");
     if (!quitPopup || !clearPanel || !languagePanel || !clearBtn || !clearTimerText)
         throw std::runtime_error("the menu needs its three dialogs, clearBtn and clearTimerText");
     if (!googleGameBtn || !privacyBtn || !websiteBtn) throw std::runtime_error("the menu needs its three links");
@@ -112,6 +121,8 @@ void MeunManager::update() {
     wholeUI->setAlpha(wholeUI->alpha() + showUI * engine::deltaTime());
     if (engine::input().pressed(engine::Button::Cancel)) goBack();
     slideWindows();
+    if (windowType == Window::skin) skinMenu->updateSkinPos();
+    if (windowType == Window::collection) collectionMenu->updateCollectionPos();
     countDownToClear();
 }
 
@@ -122,6 +133,7 @@ void MeunManager::openSkinMeun(bool b) {
         collectionHolder->setActive(false);
         skinHolder->setActive(true);
     }
+    skinMenu->Show(b);
 }
 
 void MeunManager::openCollectionMenu(bool b) {
@@ -129,6 +141,7 @@ void MeunManager::openCollectionMenu(bool b) {
     windowType = b ? Window::collection : Window::off;
     if (b) {
         collectionHolder->setActive(true);
+        collectionMenu->init();
         skinHolder->setActive(false);
     }
 }
@@ -142,6 +155,7 @@ void MeunManager::goBack() {
     if (popup) popup->Close();
     showLanguagePanel(false);
     showClearPanel(false);
+    if (showUI < 0) CatHouseController::Show(false);
 
     if (noWindow())
         toggleQuitPopup();
@@ -246,6 +260,8 @@ void MeunManager::clearAllData() {
     allowToControl = false;
     DataSetter::clearData();
     if (ChapterSelect::_instance) ChapterSelect::_instance->object().destroy();
+    // Its cats wear skins that are no longer owned.
+    if (CatHouseController::_instance) CatHouseController::_instance->object().destroy();
     LevelManager::Reset();
     ItemManager::_instance->Reset();
     FirebaseManager::ClearData();
@@ -274,11 +290,17 @@ void MeunManager::GoogleGameTrySignIn() {
     });
 }
 
-void MeunManager::ShowCatHouse(bool b, bool /*clock*/, bool /*music*/) {
+void MeunManager::ShowCatHouse(bool b, bool clock, bool music) {
+    const auto house = CatHouseController::Show(b);
+    if (!house) return;
+    house->OnClose.add(*this, [this] { OnCloseCatHouse(); });
     fadeMenu(!b);
+    if (clock) house->ShowTimeText(true);
+    if (music) house->EnableMusic(true);
 }
 
 void MeunManager::OnCloseCatHouse() {
+    CatHouseController::_instance->OnClose.remove(*this);
     fadeMenu(true);
 }
 

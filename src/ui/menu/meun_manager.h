@@ -8,9 +8,12 @@ class CanvasGroup;
 class RectTransform;
 } // namespace engine::ui
 
+class AchievementController;
+class CollectionMenu;
 class LanguagePanelController;
 class LocalizationText;
 class PopupMessage;
+class SkinMenu;
 
 /// The windows of chapter select: the skins and the collection above the chapter pages, the settings below them, and
 /// the dialogs over all.
@@ -60,6 +63,7 @@ public:
 
     /// The backdrop, in the world. It slides a little with the windows.
     engine::Ref<engine::Object> bg;
+    engine::Ref<AchievementController> achievementController;
     Window windowType = Window::off;
     /// False from a change of language or the clearing of the data until the scene ends.
     bool allowToControl = true;
@@ -82,6 +86,8 @@ private:
     engine::Ref<engine::ui::RectTransform> skinMenuTrans, collectionMenuTrans, settingMeun;
     /// The two windows share a place, so only one of these shows.
     engine::Ref<engine::Object> skinHolder, collectionHolder;
+    engine::Ref<SkinMenu> skinMenu;
+    engine::Ref<CollectionMenu> collectionMenu;
     engine::Ref<engine::Object> quitPopup, clearPanel;
     engine::Ref<LanguagePanelController> languagePanel;
     engine::Ref<engine::ui::Button> googleGameBtn, clearBtn, privacyBtn, websiteBtn;
