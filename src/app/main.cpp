@@ -49,7 +49,7 @@ void runFrames(Game& game, host::Window& window, host::Renderer& renderer, host:
 bool play(engine::DeviceFacts facts) {
     const std::vector<std::filesystem::path> assetRoots = host::assetRoots();
     host::Window window("Lanternpaw", kFirstWindowSize);
-    host::Renderer renderer;
+    host::Renderer renderer(host::Renderer::Loading::Streamed);
     host::SoundDevice sound;
     facts.screenSize = window.pixels();
     Game game({.assetRoots = assetRoots,

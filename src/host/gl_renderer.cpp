@@ -3,6 +3,8 @@
 #include "host/gl_program.h"
 #include "host/gl_textures.h"
 
+#include <utility>
+
 namespace host {
 
 using engine::DrawList;
@@ -70,17 +72,24 @@ void declareAttribute(GLuint location, GLint count, GLenum type, std::size_t off
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+void clearTo(engine::Color color) {
+    clipTo({});
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 } // namespace
 
 class Renderer::Painter {
 public:
-    Painter();
+    explicit Painter(Loading loading);
     ~Painter();
 
     void render(const DrawList& list, glm::ivec2 size);
 
     GlTextures textures;
     int drawCalls = 0;
+    bool sceneShown = false;
 
 private:
     void beginFrame(const DrawList& list, glm::ivec2 size);
@@ -88,6 +97,7 @@ private:
     void run(const ImagePass& pass);
     const GlProgram& programOf(const Material* material);
 
+    int scene = -1;
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{};
     std::map<std::string, GlProgram> programs;
@@ -98,7 +108,7 @@ private:
     std::optional<Texture> screenCopy;
 };
 
-Renderer::Painter::Painter() {
+Renderer::Painter::Painter(Loading loading) : textures(loading == Loading::Streamed) {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(buffers.size(), buffers.data());
@@ -126,6 +136,9 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     draw(list.screen, pixelsOf(size), screen);
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    if (std::exchange(scene, list.scene) != list.scene) sceneShown = false;
+    sceneShown |= !textures.waiting();
+    if (!sceneShown) clearTo({0, 0, 0, 1});
     textures.endFrame(list.scene);
 }
 
@@ -140,9 +153,7 @@ void Renderer::Painter::beginFrame(const DrawList& list, glm::ivec2 size) {
     common.setFloat("_RealTime", static_cast<float>(std::fmod(list.realTime, kClockPeriodSeconds)));
     for (const auto& [name, texture] : list.globalTextures) common.setTexture(name, texture);
 
-    clipTo({});
-    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    clearTo(list.clearColor);
 }
 
 void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target) {
@@ -198,7 +209,7 @@ const GlProgram& Renderer::Painter::programOf(const Material* material) {
     return programs.try_emplace(shader.name, shader).first->second;
 }
 
-Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
+Renderer::Renderer(Loading loading) : painter(std::make_unique<Painter>(loading)) {}
 
 Renderer::~Renderer() = default;
 
@@ -208,6 +219,10 @@ void Renderer::render(const DrawList& list, glm::ivec2 size) {
 
 int Renderer::drawCalls() const {
     return painter->drawCalls;
+}
+
+bool Renderer::sceneShown() const {
+    return painter->sceneShown;
 }
 
 std::size_t Renderer::loadedTextures() const {

@@ -9,7 +9,10 @@ namespace host {
 /// Carries out draw lists. It needs an OpenGL ES 3 context that is current for as long as it exists.
 class Renderer {
 public:
-    Renderer();
+    /// `Streamed` keeps the frames coming while pictures are read. A new scene is black until its first have arrived.
+    enum class Loading { AtOnce, Streamed };
+
+    explicit Renderer(Loading loading = Loading::AtOnce);
     ~Renderer();
 
     /// Draws into the framebuffer that is bound, which is `size` pixels large.
@@ -17,6 +20,8 @@ public:
 
     /// Of the last frame.
     int drawCalls() const;
+    /// The scene of the last frame has been shown, and is no longer kept black.
+    bool sceneShown() const;
     std::size_t loadedTextures() const;
 
 private:

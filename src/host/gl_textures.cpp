@@ -24,21 +24,6 @@ void premultiply(std::span<Texture::Texel> texels) {
     }
 }
 
-void readFile(const std::filesystem::path& file, std::optional<GlImage>& image) {
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) {
-        engine::log::error("{}: {}", file.string(), SDL_GetError());
-        const Texture::Texel clear(0);
-        image.emplace(Texture::Size(1), &clear);
-        return;
-    }
-    const std::span texels(static_cast<Texture::Texel*>(surface->pixels), surface->w * surface->h);
-    premultiply(texels);
-    image.emplace(Texture::Size(surface->w, surface->h), texels.data());
-}
-
 } // namespace
 
 GlImage::GlImage(Texture::Size size, const Texture::Texel* texels) : extent(size) {
@@ -72,6 +57,36 @@ GLuint GlImage::framebuffer() {
     return target;
 }
 
+GlTextures::Pixels GlTextures::readFile(const std::filesystem::path& file) {
+    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) {
+        engine::log::error("{}: {}", file.string(), SDL_GetError());
+        return {};
+    }
+    const std::span texels(static_cast<Texture::Texel*>(surface->pixels), surface->w * surface->h);
+    premultiply(texels);
+    return {{surface->w, surface->h}, {texels.begin(), texels.end()}};
+}
+
+GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
+    if (!entry.arriving.valid()) {
+        // Setting the decoder up is not safe from several threads at once.
+        IMG_Init(IMG_INIT_PNG);
+        entry.arriving = std::async(streams ? std::launch::async : std::launch::deferred, readFile, texture.file());
+    }
+    // Handing a page to OpenGL takes milliseconds too, so a frame does at most one.
+    if (streams &&
+        (uploadedThisFrame || entry.arriving.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+        lacking = true;
+        return clear;
+    }
+    uploadedThisFrame = true;
+    const Pixels pixels = entry.arriving.get();
+    return entry.image.emplace(pixels.size, pixels.texels.data());
+}
+
 GlImage& GlTextures::imageOf(const Texture* texture) {
     if (!texture) return white;
     Entry& entry = loaded[texture->id()];
@@ -79,18 +94,15 @@ GlImage& GlTextures::imageOf(const Texture* texture) {
     if (entry.image && entry.revision == texture->revision()) return *entry.image;
 
     entry.revision = texture->revision();
-    if (!texture->file().empty()) {
-        readFile(texture->file(), entry.image);
-    } else {
-        std::vector<Texture::Texel> texels = texture->texels();
-        premultiply(texels);
-        entry.scratch = texels.empty();
-        entry.image.emplace(texture->size(), entry.scratch ? nullptr : texels.data());
-    }
-    return *entry.image;
+    if (!texture->file().empty()) return fetch(*texture, entry);
+    std::vector<Texture::Texel> texels = texture->texels();
+    premultiply(texels);
+    entry.scratch = texels.empty();
+    return entry.image.emplace(texture->size(), entry.scratch ? nullptr : texels.data());
 }
 
 void GlTextures::endFrame(int scene) {
+    lacking = uploadedThisFrame = false;
     std::erase_if(loaded, [](const auto& item) { return item.second.scratch && !item.second.usedThisFrame; });
     for (auto& [id, entry] : loaded)
         if (std::exchange(entry.usedThisFrame, false)) entry.lastScene = scene;

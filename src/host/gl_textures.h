@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <future>
 #include <map>
 #include <optional>
 
@@ -32,14 +33,25 @@ private:
 /// The engine's textures as OpenGL holds them. Each is loaded when it is first drawn.
 class GlTextures {
 public:
+    /// With `streaming`, files are read on other threads, and show nothing until they have arrived.
+    explicit GlTextures(bool streaming) : streams(streaming) {}
+
     /// A file that can't be read is logged once, and shows nothing. No texture is plain white.
     GlImage& imageOf(const engine::Texture* texture);
     /// Call after each frame. Frees what neither this scene nor the one before has used, and idle render targets.
     void endFrame(int scene);
+    /// This frame has lacked a texture that is still on its way.
+    bool waiting() const { return lacking; }
     std::size_t count() const { return loaded.size(); }
 
 private:
+    struct Pixels {
+        engine::Texture::Size size{1};
+        std::vector<engine::Texture::Texel> texels{kClearTexel};
+    };
+
     struct Entry {
+        std::future<Pixels> arriving;
         std::optional<GlImage> image;
         int revision = 0;
         /// Nothing in it is worth keeping from one frame to the next.
@@ -48,8 +60,16 @@ private:
         int lastScene = 0;
     };
 
+    static Pixels readFile(const std::filesystem::path& file);
+    GlImage& fetch(const engine::Texture& texture, Entry& entry);
+
     static constexpr engine::Texture::Texel kWhiteTexel{UINT8_MAX};
+    static constexpr engine::Texture::Texel kClearTexel{0};
     GlImage white{{1, 1}, &kWhiteTexel};
+    GlImage clear{{1, 1}, &kClearTexel};
+    bool streams;
+    bool lacking = false;
+    bool uploadedThisFrame = false;
     std::map<std::uint64_t, Entry> loaded;
 };
 

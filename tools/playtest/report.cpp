@@ -51,6 +51,8 @@ std::string stateHash() {
     return fmt::format("{:016x}", hash);
 }
 
+} // namespace
+
 Json timings(std::vector<double> times) {
     if (times.empty()) times.push_back(0);
     std::ranges::sort(times);
@@ -81,8 +83,6 @@ Json challengePath(const LevelGenerator::Layout& layout) {
                    {"Weights", difficulty.Weights.ToArray()}};
     return {{"seed", layout.seed}, {"chapter", layout.chapterIndex}, {"row", row}, {"nodes", nodes}};
 }
-
-} // namespace
 
 Json report(const Tally& tally) {
     Json all{{"scene", engine::scenes().activeName()},

@@ -18,6 +18,9 @@ struct Tally {
     int frames() const { return static_cast<int>(logicMilliseconds.size()); }
 };
 
+/// The mean, p99 and max of some milliseconds.
+nlohmann::ordered_json timings(std::vector<double> times);
+
 /// The tally and the running game's present state, as `playtest` prints them.
 nlohmann::ordered_json report(const Tally& tally);
 

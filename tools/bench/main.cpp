@@ -1,0 +1,172 @@
+// Measures the game against its budgets, in a real window, by playing every level's route. scripts/bench runs it.
+
+#include "app/game.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "engine/scene/scenes.h"
+#include "host/fonts/typeface.h"
+#include "host/gl_renderer.h"
+#include "host/sound_device.h"
+#include "host/system.h"
+#include "host/window.h"
+#include "playtest/report.h"
+#include "playtest/route/route_player.h"
+#include "world/cat/player_platformer_controller.h"
+
+#include <sys/resource.h>
+
+#include <numeric>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr engine::Vec2 kWindowSize{1280, 720};
+/// While looking for the heaviest level, one frame in so many is drawn.
+constexpr int kSampling = 30;
+
+/// The highest value that was seen, and where.
+struct Peak {
+    void see(double seen, const std::string& place = engine::scenes().activeName()) {
+        if (seen > value) *this = {seen, place};
+    }
+
+    double value = 0;
+    std::string where;
+};
+
+double millisecondsSince(Stopwatch::time_point start) {
+    return (Stopwatch::now() - start) / 1.0ms;
+}
+
+double mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+}
+
+class Bench {
+public:
+    explicit Bench(std::filesystem::path routesFolder) : routes(std::move(routesFolder)) {}
+
+    void showTitle() {
+        do frame({}, true);
+        while (!renderer.sceneShown());
+    }
+
+    void startGame() {
+        const std::array<engine::InputEvent, 2> jumpTap{engine::ButtonEvent{engine::Button::Jump, true},
+                                                        engine::ButtonEvent{engine::Button::Jump, false}};
+        while (engine::scenes().activeName() == LevelManager::kTitleScene) frame(jumpTap, false);
+    }
+
+    void dieIn(const std::string& level) {
+        enter(level);
+        PlayerPlatformerController& cat = *PlayerPlatformerController::_instance;
+        PlayerPlatformerController::deadCount = 0;
+        cat.invincible = cat.StoryInvincible = false;
+        cat.die(true, "Bench");
+        for (const int before = engine::scenes().entered(); engine::scenes().entered() == before;) frame({}, false);
+    }
+
+    /// Gives the mean milliseconds of the frames that were drawn.
+    double play(const std::string& level, int drawEvery) {
+        enter(level);
+        logic.clear();
+        drawn.clear();
+        playtest::RoutePlayer player(playtest::Route::load(routes / (level + ".route")));
+        playtest::Hands hands;
+        for (int count = 0; player.play(hands); ++count) frame(hands.deliver(), count % drawEvery == 0);
+
+        const nlohmann::ordered_json timings = playtest::timings(logic);
+        meanLogic.see(timings["mean"], level);
+        slowLogic.see(timings["p99"], level);
+        return mean(drawn);
+    }
+
+    Peak meanLogic, slowLogic, sceneChange, drawCalls;
+
+private:
+    void enter(const std::string& level) {
+        if (GameManager::_instance) GameManager::_instance->fullClean();
+        LevelManager::ChangeScene(level);
+        // In play the file has been read in the background by now.
+        engine::assets().get<engine::ScenePlan>(level);
+        frame({}, true);
+        while (!renderer.sceneShown()) {
+            std::this_thread::sleep_for(5ms);
+            frame({}, true);
+        }
+    }
+
+    void frame(std::span<const engine::InputEvent> input, bool draw) {
+        // A scene that loads in the background has seconds for it in play, and these frames take no time.
+        if (engine::scenes().changeDue()) std::this_thread::sleep_for(50ms);
+        const int scenesBefore = engine::scenes().entered();
+        const auto start = Stopwatch::now();
+        game.engine().frame(engine::Clock::kDefaultStep, input);
+        logic.push_back(millisecondsSince(start));
+
+        const bool changing = engine::scenes().entered() != scenesBefore || !renderer.sceneShown();
+        if (!draw && !changing) return;
+        window.poll();
+        game.engine().draw(picture);
+        renderer.render(picture, kWindowSize);
+        window.present();
+        drawCalls.see(renderer.drawCalls());
+        if (!changing)
+            drawn.push_back(millisecondsSince(start));
+        else if (engine::scenes().activeName() != LevelManager::kTitleScene)
+            sceneChange.see(millisecondsSince(start));
+    }
+
+    std::filesystem::path routes;
+    host::Window window{"Lanternpaw", kWindowSize};
+    host::Renderer renderer{host::Renderer::Loading::Streamed};
+    host::SoundDevice sound;
+    Game game{{.assetRoots = host::assetRoots(), .openTypeface = host::openTypeface},
+              {ServiceOptions::kRepeatableDelay}};
+    engine::DrawList picture;
+    std::vector<double> logic, drawn;
+};
+
+void print(const char* what, const Peak& peak, const char* budget) {
+    fmt::print("{:<44}{:>9.3f}   {:<12}{}\n", what, peak.value, budget, peak.where);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    if (count != 3) {
+        fmt::print(stderr, "Usage: bench ROUTES_FOLDER START_IN_NANOSECONDS_SINCE_1970\n");
+        return EXIT_FAILURE;
+    }
+    const engine::log::Listener console(host::printTrouble);
+    Bench bench(arguments[1]);
+    bench.showTitle();
+    const std::chrono::nanoseconds launched(std::stoll(arguments[2]));
+    const double startUp = (std::chrono::system_clock::now().time_since_epoch() - launched) / 1.0s;
+    bench.startGame();
+
+    Peak heaviest;
+    for (int chapter = 1; chapter <= LevelManager::kChapters; ++chapter) {
+        for (int number = 1; number <= LevelManager::chapterLastLevel[chapter - 1]; ++number) {
+            const std::string level = LevelManager::getLevelName(chapter, number);
+            if (!std::filesystem::exists(fmt::format("{}/{}.route", arguments[1], level))) continue;
+            bench.dieIn(level);
+            heaviest.see(bench.play(level, kSampling), level);
+        }
+    }
+    const double framesPerSecond = 1000 / bench.play(heaviest.where, 1);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+
+    fmt::print("{:<44}{:>9}   {:<12}{}\n", "", "measured", "budget", "worst in");
+    print("game logic per frame, mean (ms)", bench.meanLogic, "0.2");
+    print("game logic per frame, p99 (ms)", bench.slowLogic, "1");
+    print("longest frame at a scene change (ms)", bench.sceneChange, "16");
+    print("start to the title's first frame (s)", {startUp}, "0.4");
+    print("frames a second in the heaviest level", {framesPerSecond, heaviest.where}, "60 or more");
+    print("draw calls per frame", bench.drawCalls, "40");
+    print("peak memory (MiB)", {static_cast<double>(usage.ru_maxrss) / 1024}, "200");
+}
