@@ -23,6 +23,7 @@ constexpr float kFoothold = 0.5f;
 constexpr float kEdge = 0.18f;
 /// Where she stands beside a wall.
 constexpr float kAgainstWall = 0.27f;
+constexpr float kSecondTry = 0.08f;
 
 /// A gap this wide is taken at a run.
 constexpr float kWideGap = 3; // units
@@ -107,6 +108,8 @@ Routine advance(Hands& hands, PathNode node, PathNode next) {
 
     for (const std::string& lantern : lanterns) co_await enterBlock(hands, lantern);
     co_await leapTo(hands, landing);
+    // Aiming for the foot of a step, she may have caught its top.
+    if (cat().xy().y > to.max().y + 1) co_await leapTo(hands, landing + kSecondTry);
 }
 
 Routine walkPath(Hands& hands, std::vector<PathNode> nodes) {
