@@ -15,6 +15,12 @@ void Memory::describe(engine::Type<Memory>& type) {
     type.method("createMemoryStar", &Memory::createMemoryStar);
 }
 
+void Memory::validate() const {
+    const MemoryStar& burst = *(memoryStar ? memoryStar : object().child(0)->get<MemoryStar>());
+    if (burst.goNextStage && !burst.storyId.empty())
+        throw std::runtime_error("a burst that ends the level never lets its story be told: set goNextStage to false");
+}
+
 void Memory::start() {
     if (!memoryStar) memoryStar = object().child(0)->get<MemoryStar>();
 }

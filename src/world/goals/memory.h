@@ -10,6 +10,7 @@ public:
     /// Called by the pickup's animation.
     void createMemoryStar();
 
+    void validate() const override;
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
 
