@@ -1,6 +1,6 @@
 #include "challenge/daily_records.h"
 
-#include "engine/base/device.h"
+#include "engine/base/local_time.h"
 #include "engine/storage/preferences.h"
 #include "services/achievements/achievement_manager.h"
 
@@ -27,7 +27,7 @@ void record(const char* key, int value, const char* achievementId) {
 } // namespace
 
 std::tm today() {
-    return fmt::localtime(std::chrono::system_clock::to_time_t(engine::device().now()));
+    return engine::localNow();
 }
 
 void raiseBests(int level, int fish) {

@@ -2,7 +2,7 @@
 
 #include "core/main_thread.h"
 #include "core/progress/item_manager.h"
-#include "engine/base/device.h"
+#include "engine/base/local_time.h"
 #include "sdk/services.h"
 
 #include <fmt/chrono.h>
@@ -50,7 +50,7 @@ void PlayerSaver::SaveGame() {
     PlayerSaveData document;
     document.LoadFromLocal();
     open(kSavedGameName, [document](Client& service, const Metadata& game) {
-        const std::tm now = fmt::localtime(std::chrono::system_clock::to_time_t(engine::device().now()));
+        const std::tm now = engine::localNow();
         const sdk::SavedGameMetadataUpdate update{.playedTime = std::chrono::duration<double>(document.playTime),
                                                   .description = fmt::format("Saved game at {:%c}", now)};
         service.CommitUpdate(game, update, document.ToJson());

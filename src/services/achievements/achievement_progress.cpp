@@ -2,7 +2,7 @@
 
 #include "core/logger.h"
 #include "core/text/text_loader.h"
-#include "engine/base/device.h"
+#include "engine/base/local_time.h"
 #include "engine/storage/preferences.h"
 #include "services/social_manager.h"
 
@@ -99,6 +99,6 @@ void AchievementProgress::TryReportProgress() const {
 }
 
 void AchievementProgress::stampCompleteDate() {
-    completeDate = fmt::localtime(std::chrono::system_clock::to_time_t(engine::device().now()));
+    completeDate = engine::localNow();
     prefs().setFloat(dateKey(), ticksOf(completeDate));
 }
