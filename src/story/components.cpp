@@ -2,6 +2,7 @@
 
 #include "engine/scene/registry.h"
 #include "story/boss1/boss1.h"
+#include "story/boss3/components.h"
 #include "story/endings/boss2_story_ending_controller.h"
 #include "story/endings/boss3_ending.h"
 #include "story/endings/boss3_pre_ending.h"
@@ -19,4 +20,5 @@ void listStoryComponents(engine::Registry& registry) {
     registry.add<StoryManager>("StoryManager");
     registry.add<StoryTrigger>("StoryTrigger");
     registry.add<TextBox>("TextBox");
+    listBoss3Components(registry);
 }

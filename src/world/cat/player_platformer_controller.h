@@ -95,6 +95,8 @@ public:
     float deadHeight = -10;
     /// How far away a block can be chosen.
     float attachRange = 3.5f;
+    /// Added to wherever she steers.
+    engine::Vec2 continuedMovement{0};
 
     // What she is standing in, for the action button.
     engine::Ref<CheckPoint> CheckPointAd;
@@ -135,8 +137,6 @@ private:
     float pushForce = 0;
     /// She can't jump.
     bool shipMode = false;
-    /// Added to wherever she steers.
-    engine::Vec2 continuedMovement{0};
 
     const engine::Template* deadEffect = nullptr;
     const engine::Template* spawnEffect = nullptr;

@@ -26,6 +26,8 @@ public:
     StoryId storyId;
     engine::Ref<engine::Object> callBackObj;
     engine::Ref<engine::Object> target;
+    /// With `useChildMemory`, its children are a pool of stars that are hidden instead of destroyed.
+    engine::Ref<engine::Object> childMemory;
 
 private:
     struct Star {
@@ -55,8 +57,6 @@ private:
     engine::Vec2 angleRange{-30, 60};
     engine::Vec2 speedRange{6, 10};
     bool playSound = true;
-    /// With `useChildMemory`, its children are a pool of stars that are hidden instead of destroyed.
-    engine::Ref<engine::Object> childMemory;
     bool useChildMemory = false;
     float timeOutTime = 4;
 
