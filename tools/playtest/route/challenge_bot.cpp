@@ -97,6 +97,7 @@ Routine advance(Hands& hands, PathNode node, PathNode next) {
     if (node.HasFish && !Item::itemCollected) co_await takeFish(hands);
     if (node.HazardCount > 0) {
         // Where she waits, she also stands on a door's plate.
+        if (cat().xy().x > from.x + kAgainstWall) co_await walkTo(hands, from.x + kEdge);
         co_await passHazard(hands, from, takeOff);
     } else {
         if (node.HasPressureDoor || node.HasTimedDoor) co_await walkTo(hands, from.x + kFoothold);
