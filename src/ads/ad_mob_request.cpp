@@ -35,7 +35,7 @@ void AdMobRequest::onStarted() {
 void AdMobRequest::request(Slot& slot) {
     if (slot.format == sdk::AdFormat::Rewarded) report(slot, AdStatus::Request);
     sdk::GlobalAds::AdRequest adRequest;
-    if (!consent.HasUserConsentForMediation()) adRequest.Extras["npa"] = "1";
+    if (!consent.HasUserConsentForMediation()) adRequest.Extras.emplace("npa", "1");
 
     const auto onAnswer = [this, &slot](const std::shared_ptr<sdk::FullScreenAd>& ad,
                                         const std::optional<sdk::GlobalAds::LoadError>& error) {

@@ -3,6 +3,8 @@
 #include "engine/base/service.h"
 #include "engine/data/type.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <mutex>
 #include <typeindex>
@@ -32,7 +34,7 @@ public:
             if constexpr (requires { T::load(name); })
                 return T::load(name);
             else
-                return make<T>(document(folderOf<T>() + "/" + name + ".yaml"));
+                return make<T>(document(fmt::format("{}/{}.yaml", folderOf<T>(), name)));
         });
     }
 
