@@ -62,4 +62,15 @@ TEST_F(WaterTest, APauseLeavesATransferRunningUntilItsSourceIsAtItsLimit) {
     EXPECT_NEAR(fill("upper"), 0.25, 1e-3);
 }
 
+TEST_F(WaterTest, ATransferWithNoTimeOrNoAmountIsRejected) {
+    loadScene(R"(
+objects:
+  - {template: water, name: pool}
+  - {WaterTransfer: {_transferTime: 0}}
+  - {WaterTransfer: {_targets: {waterArea: pool, amount: 0}}}
+)");
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("positive _transferTime"),
+                                                   testing::HasSubstr("positive amount")));
+}
+
 } // namespace

@@ -41,16 +41,20 @@ std::vector<Object*> Stage::build(std::span<const Template> plans, Object* paren
         for (const auto& value : part->values)
             sound &= log::guarded([&, to = component] { value.first->read(value.second, to->self(), to->owner); });
 
-    // After a field has failed, most complaints would only be its echo.
-    if (!sound) return roots;
     for (const auto& [component, part] : made.parts) {
+        std::string complaint;
         try {
             component->validate();
+            continue;
         } catch (const DataError& failure) {
-            log::error("{}", failure.what());
+            complaint = failure.what();
         } catch (const std::exception& failure) {
-            log::error("{}: {}", part->source.where(), failure.what());
+            complaint = fmt::format("{}: {}", part->source.where(), failure.what());
         }
+        // Its frames rely on what it has just found missing.
+        component->setEnabled(false);
+        // After a field has failed, most complaints would only be its echo.
+        if (sound) log::error("{}", complaint);
     }
     return roots;
 }

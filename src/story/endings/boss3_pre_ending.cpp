@@ -75,7 +75,7 @@ engine::Routine Boss3PreEnding::streamStars() {
     const Vec3 from = PlayerPlatformerController::_instance->position();
     const Vec3 toGod = god->position() - from;
     const Vec3 side = engine::normalized(Vec3(toGod.y, -toGod.x, 0));
-    for (int star = 0; star < kStars; ++star) {
+    for (int star = 0; memoryStar && star < kStars; ++star) {
         const Vec3 arc = side * engine::random().range(-kWidestArc, kWidestArc);
         engine::stage().instantiate(*memoryStar, from)->get<Mover>()->setTargetPos(god->position(), arc);
         co_await seconds(kBetweenStars);

@@ -52,8 +52,8 @@ void MemoryStar::collectMemory(int amount, float stagger, bool investDirection) 
     if (amount < 0) amount = engine::random().range(kFewestStars, kMostStars + 1);
     const float away = position().x - PlayerPlatformerController::_instance->position().x;
     for (int i = 0; i < amount; ++i)
-        launch(takeStarObject(static_cast<std::size_t>(i)), investDirection ? -away : away,
-               static_cast<float>(i) * stagger);
+        if (const auto star = takeStarObject(static_cast<std::size_t>(i)))
+            launch(star, investDirection ? -away : away, static_cast<float>(i) * stagger);
     timeOutTimer = timeOutTime;
     starManager.starCreated = true;
 }
@@ -61,7 +61,7 @@ void MemoryStar::collectMemory(int amount, float stagger, bool investDirection) 
 engine::Ref<engine::Object> MemoryStar::takeStarObject(std::size_t index) const {
     const engine::Ref<engine::Object> pool = useChildMemory ? childMemory : nullptr;
     const engine::Ref<engine::Object> pooled = pool ? pool->child(index) : nullptr;
-    if (!pooled) return engine::stage().instantiate(*memoryPrefab, position(), pool);
+    if (!pooled) return memoryPrefab ? engine::stage().instantiate(*memoryPrefab, position(), pool) : nullptr;
     pooled->setPosition(position());
     return pooled;
 }

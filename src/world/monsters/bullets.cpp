@@ -134,6 +134,10 @@ void PlayerShip::describe(engine::Type<PlayerShip>& type) {
         .field("allowShoot", &PlayerShip::allowShoot);
 }
 
+void PlayerShip::validate() const {
+    if (!playerBullet) throw std::runtime_error("a ship needs its playerBullet");
+}
+
 void PlayerShip::update() {
     if (!allowShoot) return;
     shootTimer += engine::deltaTime();

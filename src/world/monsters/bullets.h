@@ -80,6 +80,7 @@ class PlayerShip : public engine::Component {
 public:
     static void describe(engine::Type<PlayerShip>& type);
 
+    void validate() const override;
     void update() override;
 
     bool allowShoot = true;

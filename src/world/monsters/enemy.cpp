@@ -68,7 +68,8 @@ void enemy::describe(engine::Type<enemy>& type) {
 void enemy::validate() const {
     if (!path.empty() && (pointIndex < 0 || pointIndex >= std::ssize(path)))
         throw std::runtime_error("pointIndex is not on the path");
-    if (canShoot && !bullet) throw std::runtime_error("a monster that shoots needs a bullet");
+    if ((canShoot || state == State::shoot) && !bullet)
+        throw std::runtime_error("a monster that shoots needs a bullet");
     const engine::Animator& own = *get<engine::Animator>();
     if (canAttack) own.requireStates({"attack"});
     if (canDush) own.requireStates({"dushing", "dushEnd"});
@@ -90,7 +91,7 @@ void enemy::awake() {
 
 enemy& enemy::setPath(std::vector<Vec2> newPath) {
     path = std::move(newPath);
-    if (pointIndex >= std::ssize(path)) pointIndex = 0;
+    if (pointIndex < 0 || pointIndex >= std::ssize(path)) pointIndex = 0;
     maxRange = Vec2(oriPos.x);
     if (!path.empty()) {
         const auto [left, right] = std::ranges::minmax(path, {}, [](Vec2 point) { return point.x; });

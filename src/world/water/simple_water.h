@@ -30,7 +30,7 @@ public:
         return a && (!b || a->SurfacePos() > b->SurfacePos());
     }
 
-    void awake() override { updateView(); }
+    void awake() override { SetFill(_fillValue); }
     void start() override;
     void onDestroy() override;
 
