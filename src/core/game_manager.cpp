@@ -14,6 +14,7 @@
 #include "world/blocks/block.h"
 #include "world/cat/player_platformer_controller.h"
 #include "world/goals/check_point.h"
+#include "world/goals/item.h"
 #include "world/objects/moveable.h"
 #include "world/platforms/standable.h"
 #include "world/scenery/cloud_maker.h"
@@ -155,6 +156,8 @@ void GameManager::enterNextLevel() {
 
 void GameManager::quitLevel() {
     fullClean();
+    // Or the next level that has no fish of its own would bank this one.
+    Item::itemCollected = false;
     LevelManager::ToLevelView();
 }
 

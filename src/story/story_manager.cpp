@@ -198,7 +198,7 @@ void StoryManager::endRun() {
 }
 
 void StoryManager::LevelStoryEnd(bool isTopPancelActive) {
-    cat().allowControl = true;
+    cat().allowControl = !cat().isDead;
     cat().StoryInvincible = false;
     CrashlyticsReporter::SetPlayerStateKey(PlayerState::Normal);
     if (const auto& hud = UIManager::_instance) {

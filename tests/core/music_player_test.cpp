@@ -119,4 +119,14 @@ TEST_F(MusicPlayerTest, SwitchedOffItPlaysOnUnheard) {
     EXPECT_FLOAT_EQ(speaker().volume, 0.8f);
 }
 
+TEST_F(MusicPlayerTest, ASmoothChangeThatWasOvertakenDoesNotFollowALaterFadeOut) {
+    music.changeMusic(MusicPlayer::kBossLoop, 1);
+    music.smoothChangeMusic(MusicPlayer::kLevel, 1);
+    listen(0.5f);
+    music.changeMusic(MusicPlayer::kMenu, 1);
+    music.startFadeOut(0);
+    listen(1.1f);
+    EXPECT_FALSE(music.NotFinished());
+}
+
 } // namespace

@@ -145,6 +145,13 @@ TEST_F(StoryTest, AStoryStartedDuringAnotherEndsThatOneAndStillGivesControlBack)
     EXPECT_FALSE(StoryManager::hasBeenTold("first"));
 }
 
+TEST_F(StoryTest, AStoryThatEndsAfterHerDeathDoesNotGiveHerControlBack) {
+    loadWithStories("brief:#nextStory");
+    cat().die(true, "Trap");
+    StoryManager::_instance->callStory("brief", nullptr);
+    EXPECT_FALSE(StoryManager::_instance->telling() || cat().AllowControl());
+}
+
 TEST_F(StoryTest, WaitingCommandsEndWhenTheirMomentComes) {
     loadWithStories("");
     const std::pair<const char*, float> cases[] = {

@@ -82,6 +82,22 @@ TEST_F(BlockTest, ATransportLanternLetsHerLeaveDuringItsDelayButNotOnTheWay) {
     EXPECT_EQ(cat().object().childCount(), 2) << "the wisp should be gone";
 }
 
+TEST_F(BlockTest, LosingEitherEndOfATransportSetsHerFreeWithoutItsWisp) {
+    for (const auto& [end, level] : {std::pair{"here", "level2-2"}, {"there", "level2-3"}}) {
+        load(R"(
+  Ca.......z
+  ##########
+)",
+             level);
+        act();
+        stepSeconds(1.5f);
+        object(end).destroy();
+        stepSeconds(2.5f);
+        EXPECT_TRUE(!hidden() && cat().AllowControl()) << end;
+        EXPECT_EQ(cat().object().childCount(), 2) << end;
+    }
+}
+
 TEST_F(BlockTest, AShooterLanternWindsUpAndFiresHerWhereItPoints) {
     load(R"(
   .S..........

@@ -60,6 +60,17 @@ TEST_F(GoalsTest, AFishThatIsAlreadyBankedIsNotBankedAgain) {
     EXPECT_EQ(prefs().getInt("currentBox"), 0);
 }
 
+TEST_F(GoalsTest, AFishThatSheQuitWithIsNotBankedByALevelThatHasNone) {
+    loadRow("C.f.");
+    runTo(3);
+    GameManager::_instance->quitLevel();
+    ASSERT_EQ(nextScene(), "selectList");
+    loadLevel("origin: [0, -1]\nmap: |\n  C.E\n  ###\n", "level1-4");
+    runTo(3);
+    EXPECT_EQ(prefs().getInt("level1-4"), 1);
+    EXPECT_EQ(prefs().getInt("currentBox"), 0);
+}
+
 TEST_F(GoalsTest, NothingKillsHerOnceSheHasTouchedTheExit) {
     loadRow("C.!.E");
     runTo(5);

@@ -46,7 +46,7 @@ const engine::Clip* MusicPlayer::getMusic(int index, int chapter) const {
 
 void MusicPlayer::playMusic(const engine::Clip* clip) {
     if (!aui || (aui->isPlaying() && aui->clip == clip)) return;
-    nextMusic = nullptr;
+    nextMusic = targetMusicClip = nullptr;
     smoothTargetVolume = 1;
     aui->clip = clip;
     aui->loop = true;

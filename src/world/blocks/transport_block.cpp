@@ -30,6 +30,12 @@ void TransportBlock::start() {
     if (thread && linkedDestination) thread->ends = {&linkedDestination->object()};
 }
 
+void TransportBlock::onDestroy() {
+    // The wisp hangs on the cat, and would stay with her for good.
+    if (_isTransporting) EndTransport();
+    AttachBlock::onDestroy();
+}
+
 void TransportBlock::OnAttached(const engine::Ref<Block>& lastObject) {
     AttachBlock::OnAttached(lastObject);
     _delayTimer = delayBeforeTransport;

@@ -17,6 +17,7 @@ public:
 
     void UpdateM() override;
     void start() override;
+    void onDestroy() override;
     void drawGizmos(engine::Gizmos& gizmos) const override;
 
 protected:
