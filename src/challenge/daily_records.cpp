@@ -21,7 +21,7 @@ bool stamp(const char* dateKey) {
 
 void record(const char* key, int value, const char* achievementId) {
     prefs().setInt(key, value);
-    if (auto* achievement = AchievementManager::getAchievementData(achievementId)) achievement->SaveProgress();
+    AchievementManager::saveProgressOf(achievementId);
 }
 
 } // namespace

@@ -36,20 +36,16 @@ int levelNumber(const std::string& sceneName) {
     return numberOrZero(numbers.substr(numbers.rfind('-') + 1));
 }
 
-void recordAchievement(const char* id) {
-    if (auto* achievement = AchievementManager::getAchievementData(id)) achievement->SaveProgress();
-}
-
 void recordWin(const std::string& sceneName) {
     LevelManager::markCompleted(sceneName);
-    recordAchievement("completeChapter");
+    AchievementManager::saveProgressOf("completeChapter");
     if (LevelManager::IsLastLevel(sceneName) && LevelManager::LastChapter() < LevelManager::kChapters) {
         const int unlocked = std::min(LevelManager::getChapter(sceneName) + 1, LevelManager::kChapters);
         prefs().setInt(LevelManager::kLastChapter, std::max(unlocked, LevelManager::LastChapter()));
     }
     if (ItemManager::_instance && std::exchange(Item::itemCollected, false)) {
         ItemManager::_instance->addBox(sceneName);
-        recordAchievement("collectFish");
+        AchievementManager::saveProgressOf("collectFish");
     }
 }
 

@@ -80,10 +80,14 @@ struct StoredField {
 };
 
 constexpr StoredField<int> kStoredInts[] = {
-    {LevelManager::kFirstOpen, &PlayerSaveData::firstOpen},   {"CompletedGame", &PlayerSaveData::completedGame},
-    {ItemManager::kFishInHand, &PlayerSaveData::currentFish}, {ItemManager::kFishCollected, &PlayerSaveData::totalFish},
-    {DataManager::kDeaths, &PlayerSaveData::deadCount},       {DataManager::kJumps, &PlayerSaveData::jumpCount},
-    {DataManager::kAttaches, &PlayerSaveData::attachCount},   {DataManager::kTrades, &PlayerSaveData::tradeCount},
+    {LevelManager::kFirstOpen, &PlayerSaveData::firstOpen},
+    {DataManager::kCompletedGame, &PlayerSaveData::completedGame},
+    {ItemManager::kFishInHand, &PlayerSaveData::currentFish},
+    {ItemManager::kFishCollected, &PlayerSaveData::totalFish},
+    {DataManager::kDeaths, &PlayerSaveData::deadCount},
+    {DataManager::kJumps, &PlayerSaveData::jumpCount},
+    {DataManager::kAttaches, &PlayerSaveData::attachCount},
+    {DataManager::kTrades, &PlayerSaveData::tradeCount},
 };
 
 constexpr StoredField<float> kStoredFloats[] = {

@@ -19,7 +19,7 @@ void StoryTrigger::describe(engine::Type<StoryTrigger>& type) {
 void StoryTrigger::start() {
     if (storyList.empty()) return Logger::LogErrorFormat("Story", "Story is not set to gameobject: {0}", object().name);
     if (blockAutoIfPlayed && StoryManager::hasBeenTold(storyList.front())) autoPlay = false;
-    walker = get<npcMover>();
+    npcMover = get<::npcMover>();
 }
 
 void StoryTrigger::onTriggerEnter(engine::Collider& other) {
@@ -42,7 +42,7 @@ void StoryTrigger::onTriggerExit(engine::Collider& other) {
 void StoryTrigger::callStory() {
     if (spent()) return;
     showChatMark(false);
-    if (walker) walker->activeNPC(false);
+    if (npcMover) npcMover->activeNPC(false);
     const std::string& id = storyList[storyIndex];
     storyIndex = (storyIndex + 1) % storyList.size();
     played |= storyIndex == 0;
@@ -50,7 +50,7 @@ void StoryTrigger::callStory() {
 }
 
 void StoryTrigger::storyEnd() {
-    if (walker) walker->activeNPC(true);
+    if (npcMover) npcMover->activeNPC(true);
     engine::Ref<StoryTrigger>& zone = PlayerPlatformerController::_instance->storyZone;
     if (zone != this) return;
     if (spent())

@@ -28,7 +28,7 @@ private:
     bool blockAutoIfPlayed = false;
     engine::Ref<engine::Object> chatObj;
 
-    engine::Ref<npcMover> walker;
+    engine::Ref<::npcMover> npcMover;
     std::size_t storyIndex = 0;
     /// The whole list has been begun.
     bool played = false;

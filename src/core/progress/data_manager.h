@@ -12,6 +12,7 @@ public:
     static constexpr const char* kAttaches = "blockAttachCountKey";
     static constexpr const char* kTrades = "blockTradeCountKey";
     static constexpr const char* kDeaths = "deadCount_all";
+    static constexpr const char* kCompletedGame = "CompletedGame";
 
     /// The player has pressed start in this run. Nothing is flushed before that.
     static inline bool gameStarted = false;

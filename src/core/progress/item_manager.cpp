@@ -41,7 +41,7 @@ void ItemManager::addBox(const std::string& sceneName) {
     prefs().setInt(kFishInHand, ++currentBox);
     prefs().setInt(kFishCollected, ++collectedBox);
     prefs().setInt(fishKey(sceneName), 1);
-    if (auto* achievement = AchievementManager::getAchievementData("collectFish")) achievement->SaveProgress();
+    AchievementManager::saveProgressOf("collectFish");
 }
 
 void ItemManager::removeBox(int amount) {

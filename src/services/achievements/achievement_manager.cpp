@@ -24,6 +24,10 @@ AchievementData* AchievementManager::getAchievementData(std::string_view id) {
     return found == registered.end() ? nullptr : &*found;
 }
 
+void AchievementManager::saveProgressOf(std::string_view id) {
+    if (AchievementData* const achievement = getAchievementData(id)) achievement->SaveProgress();
+}
+
 std::span<AchievementData> AchievementManager::AchievementDataDictionary() {
     return registered;
 }

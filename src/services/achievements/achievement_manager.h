@@ -9,6 +9,8 @@ public:
     static void achievementDataSetup(std::span<const AchievementData* const> achievementDatas);
     /// Null for an id that isn't registered.
     static AchievementData* getAchievementData(std::string_view id);
+    /// Lets that achievement, if it is registered, store the progress that the game now shows.
+    static void saveProgressOf(std::string_view id);
     /// All of them, in the order of the game's data.
     static std::span<AchievementData> AchievementDataDictionary();
 

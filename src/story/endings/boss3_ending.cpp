@@ -18,12 +18,6 @@
 
 using engine::prefs;
 
-namespace {
-
-constexpr const char* kCompletedGame = "CompletedGame";
-
-} // namespace
-
 void Boss3Ending::describe(engine::Type<Boss3Ending>& type) {
     type.field("attachBlock", &Boss3Ending::attachBlock)
         .field("attachBlockCover", &Boss3Ending::attachBlockCover)
@@ -44,7 +38,7 @@ void Boss3Ending::describe(engine::Type<Boss3Ending>& type) {
 
 void Boss3Ending::start() {
     attachBlockCoverColor.a = 0;
-    firstFinsih = prefs().getInt(kCompletedGame) == 0;
+    firstFinsih = prefs().getInt(DataManager::kCompletedGame) == 0;
 }
 
 void Boss3Ending::update() {
@@ -93,6 +87,6 @@ engine::Routine Boss3Ending::rollCredits() {
 
 void Boss3Ending::recordFirstFinish() {
     FirebaseManager::FinishGame(prefs().getInt(DataManager::kDeaths), prefs().getFloat(DataManager::kPlayTime));
-    prefs().setInt(kCompletedGame, 1);
-    if (auto* achievement = AchievementManager::getAchievementData("completeGame")) achievement->SaveProgress();
+    prefs().setInt(DataManager::kCompletedGame, 1);
+    AchievementManager::saveProgressOf("completeGame");
 }

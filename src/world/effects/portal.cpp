@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
 #include "world/cat/player_platformer_controller.h"
+#include "world/tags.h"
 
 using engine::Object;
 using engine::Ref;
@@ -116,7 +117,7 @@ void PortalLooper::onTriggerExit(engine::Collider& other) {
     constexpr float kCrossing = 1.9f;
 
     const auto& cat = PlayerPlatformerController::_instance;
-    if (!activeLooper || other.object().tag != "Player" || !GameManager::GameRunning()) return;
+    if (!activeLooper || !isCat(other) || !GameManager::GameRunning()) return;
     if (!cat || !cat->Collider()->enabled() || cat->isDead) return;
     other.object().move({-kCrossing * (other.xy().x - xy().x), 0});
     _portalSound.Play();

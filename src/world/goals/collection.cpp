@@ -78,7 +78,7 @@ void Collection::onTriggerEnter(engine::Collider& other) {
     get<engine::BoxCollider>()->setEnabled(false);
     engine::prefs().setInt(keyOf(chapter), 1);
     if (auto* achievement = AchievementManager::getAchievementData("collectPostCard")) achievement->AddProgress(1);
-    if (auto* achievement = AchievementManager::getAchievementData("collectPostCardPiece")) achievement->SaveProgress();
+    AchievementManager::saveProgressOf("collectPostCardPiece");
     run(collectionAnimation());
 }
 

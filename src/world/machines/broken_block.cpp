@@ -41,7 +41,7 @@ void BrokenBlock::update() {
     if (state == BrokenState::idle || engine::deltaTime() == 0) return;
     breakTimer += engine::deltaTime();
     if (state == BrokenState::breaking) {
-        object().child(0)->setLocalPosition({engine::random().insideUnitCircle() * kTremble, 0});
+        spriteObj->setLocalPosition({engine::random().insideUnitCircle() * kTremble, 0});
         if (breakTimer > breakTime) setState(BrokenState::broken);
     } else if (breakTimer > recoverTime) {
         setState(BrokenState::idle);
@@ -52,7 +52,7 @@ void BrokenBlock::setState(BrokenState next) {
     state = next;
     breakTimer = 0;
     const bool broken = state == BrokenState::broken;
-    object().child(0)->setLocalPosition(engine::Vec3(0));
+    spriteObj->setLocalPosition(engine::Vec3(0));
     get<engine::BoxCollider>()->setEnabled(!broken);
     get<engine::Animator>()->play(broken ? kBreakState : kIdleState);
     if (broken && SoundManager::_instance) SoundManager::_instance->objectSound("breakPlatform");

@@ -10,6 +10,7 @@ public:
     static void describe(engine::Type<BrokenBlock>& type);
 
     void validate() const override;
+    void start() override { spriteObj = object().child(0); }
     void update() override;
     void onCollisionEnter(const engine::Collision& collision) override;
     void onCollisionStay(const engine::Collision& collision) override { onCollisionEnter(collision); }
@@ -21,6 +22,7 @@ private:
     float breakTime = 1;
     float recoverTime = 1.5f;
 
+    engine::Ref<engine::Object> spriteObj;
     BrokenState state = BrokenState::idle;
     float breakTimer = 0;
 };

@@ -96,10 +96,10 @@ bool RocketBlock::blocked(Vec2 heading, float distance) const {
     const engine::Filter filter{.layers = engine::allLayersBut(kPassableLayer, kRocketProofLayer), .except = &object()};
     const Vec2 half = col->size() / 2.f;
     const Vec2 nose = xy() + heading * (half + kRayGap);
-    const Vec2 toCorner = Vec2(direction.y, direction.x) * half;
+    const Vec2 sideNormal = Vec2(direction.y, direction.x) * half;
     const auto hits = [&](Vec2 from) { return bool(engine::physics().raycast(from, heading, distance, filter)); };
     return (rayType != RayType::side && hits(nose)) ||
-           (rayType != RayType::mid && (hits(nose + toCorner) || hits(nose - toCorner)));
+           (rayType != RayType::mid && (hits(nose + sideNormal) || hits(nose - sideNormal)));
 }
 
 void RocketBlock::stopCallback() {

@@ -26,6 +26,7 @@ void SpinOrbitController::describe(engine::Type<SpinOrbitController>& type) {
         .field("_chainTemplate", &Orbit::_chainTemplate)
         .field("_chainContainer", &Orbit::_chainContainer)
         .field("_chainOnPlatformOffset", &Orbit::_chainOnPlatformOffset);
+    type.method("Activate", &Orbit::Activate);
 }
 
 void SpinOrbitController::validate() const {

@@ -22,6 +22,7 @@ void Standable::describe(engine::Type<Standable>& type) {
     type.field("jumpOver", &Standable::jumpOver)
         .field("activing", &Standable::activing)
         .field("canUseActive", &Standable::canUseActive);
+    type.method("Activate", &Standable::Activate);
 }
 
 void Standable::validate() const {
