@@ -107,7 +107,9 @@ private:
     void readTransition(const Data& data) {
         data.allowOnly({"from", "to", "when"});
         Controller::Transition& transition = made.transitions.emplace_back();
-        for (const Data& state : data["from"].oneOrMany()) transition.from.push_back(stateNamed(state));
+        // Named, because the list of a lone value points at the value itself.
+        const Data sources = data["from"];
+        for (const Data& state : sources.oneOrMany()) transition.from.push_back(stateNamed(state));
         transition.to = stateNamed(data.required("to"));
         const Data conditions = data.required("when");
         for (const Data& condition : conditions.oneOrMany()) transition.when.push_back(readCondition(condition));
