@@ -1,6 +1,7 @@
 #include "host/gl_textures.h"
 
 #include "engine/base/log.h"
+#include "host/sdl.h"
 
 #include <SDL_image.h>
 
@@ -12,8 +13,6 @@ namespace host {
 using engine::Texture;
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Filtering straight alpha would give every outline a fringe.
 void premultiply(std::span<Texture::Texel> texels) {
@@ -58,7 +57,7 @@ GLuint GlImage::framebuffer() {
 }
 
 GlTextures::Pixels GlTextures::readFile(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    SdlSurface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) {

@@ -2,6 +2,7 @@
 
 #include "host/gl_renderer.h"
 #include "host/gl_textures.h"
+#include "host/sdl.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,16 +11,12 @@
 namespace host {
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
-
 /// SDL's video, on the driver that needs no display.
 struct UnseenVideo {
     UnseenVideo() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("offscreen drawing can't start");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failInSdl("offscreen drawing can't start");
     }
     ~UnseenVideo() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -36,12 +33,10 @@ struct Offscreen::Context {
 };
 
 Offscreen::Offscreen() : context(std::make_unique<Context>()) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    askForGles3();
     context->window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (context->window) context->gl.reset(SDL_GL_CreateContext(context->window.get()));
-    if (!context->gl) fail("there is no OpenGL ES 3 to draw with");
+    if (!context->gl) failInSdl("there is no OpenGL ES 3 to draw with");
     drawer = std::make_unique<Renderer>();
 }
 
@@ -64,11 +59,10 @@ void Picture::save(const std::filesystem::path& file) const {
     constexpr int kBytes = sizeof(engine::Texture::Texel);
     // SDL only reads them.
     void* const bytes = const_cast<engine::Texture::Texel*>(pixels.data());
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(bytes, size.x, size.y, kBytes * CHAR_BIT, size.x * kBytes,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) fail(file.string() + " can't be written");
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(bytes, size.x, size.y, kBytes * CHAR_BIT,
+                                                                size.x * kBytes, SDL_PIXELFORMAT_RGBA32),
+                             SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) failInSdl(file.string() + " can't be written");
 }
 
 } // namespace host

@@ -1,6 +1,7 @@
 #include "host/window.h"
 
 #include "engine/base/log.h"
+#include "host/sdl.h"
 
 #include <SDL.h>
 
@@ -9,10 +10,6 @@ namespace {
 
 constexpr engine::Cell kSmallest{640, 360}; // points
 constexpr int kUsualRefreshRate = 60;       // frames per second
-
-[[noreturn]] void fail(const char* what) {
-    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
-}
 
 /// With no display SDL falls back on a driver that shows nothing. That is only wanted when it was asked for.
 bool runningUnseen() {
@@ -27,7 +24,7 @@ Window::Drivers::Drivers() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failInSdl("there is no display to open a window on");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         engine::log::warning("gamepads can't be used: {}", SDL_GetError());
 }
@@ -41,9 +38,7 @@ Window::Window(const std::string& title, engine::Vec2 size)
     : window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
     if (runningUnseen()) throw std::runtime_error("there is no display to open a window on");
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    askForGles3();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
@@ -51,10 +46,10 @@ Window::Window(const std::string& title, engine::Vec2 size)
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(size.x), static_cast<int>(size.y),
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) fail("the window can't be opened");
+    if (!window) failInSdl("the window can't be opened");
     SDL_SetWindowMinimumSize(window.get(), kSmallest.x, kSmallest.y);
     context.reset(SDL_GL_CreateContext(window.get()));
-    if (!context) fail("OpenGL ES 3 is not available");
+    if (!context) failInSdl("OpenGL ES 3 is not available");
     SDL_GL_SetSwapInterval(1);
     // Nothing is typed in this game, and an input method would keep held keys to itself.
     SDL_StopTextInput();

@@ -1,5 +1,7 @@
 #include "host/fonts/typeface.h"
 
+#include "host/sdl.h"
+
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
@@ -67,8 +69,8 @@ public:
     GlyphPicture draw(char32_t letter, int pixelsPerEm) override {
         if (std::exchange(drawingSize, pixelsPerEm) != pixelsPerEm) TTF_SetFontSize(drawing.get(), pixelsPerEm);
         // In this mode a pixel's palette index is its coverage.
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-            TTF_RenderGlyph32_Shaded(drawing.get(), letter, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+        const SdlSurface surface(TTF_RenderGlyph32_Shaded(drawing.get(), letter, {255, 255, 255, 255}, {0, 0, 0, 255}),
+                                 SDL_FreeSurface);
         if (!surface) return {};
         const Ink ink = inkOf(drawing.get(), letter);
         return trim(*surface, {std::max(-ink.left, 0), std::max(TTF_FontAscent(drawing.get()), ink.top)});
