@@ -1,5 +1,6 @@
 #include "challenge/daily_records.h"
 
+#include "core/progress/counting.h"
 #include "engine/base/local_time.h"
 #include "engine/storage/preferences.h"
 #include "services/achievements/achievement_manager.h"
@@ -41,11 +42,12 @@ void raiseBests(int level, int fish) {
 }
 
 void countPerfectDay() {
-    if (stamp("challenge_perfect_date")) record(kPerfectDays, prefs().getInt(kPerfectDays) + 1, "challengePerfectDays");
+    if (stamp("challenge_perfect_date"))
+        record(kPerfectDays, countOn(prefs().getInt(kPerfectDays)), "challengePerfectDays");
 }
 
 void countFishDay() {
-    if (stamp("challenge_fish_day_date")) record(kFishDays, prefs().getInt(kFishDays) + 1, "challengeFishDays");
+    if (stamp("challenge_fish_day_date")) record(kFishDays, countOn(prefs().getInt(kFishDays)), "challengeFishDays");
 }
 
 } // namespace daily_records

@@ -15,7 +15,9 @@ using PlayerSaveData = PlayerSaver::PlayerSaveData;
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
+/// For reading. The ordered kind copies its values as an object grows, so a deeply nested one would overrun the stack.
+using Json = nlohmann::json;
 
 /// The JSON format: calls `visit` with the name and the value of each field, in order.
 template <class Record, class Visit>
@@ -41,12 +43,12 @@ void eachField(Record& record, Visit visit) {
 }
 
 template <class T>
-Json encode(const T& value) {
-    Json json;
+OrderedJson encode(const T& value) {
+    OrderedJson json;
     if constexpr (std::is_arithmetic_v<T>) {
         json = value;
     } else if constexpr (std::ranges::range<T>) {
-        json = Json::array();
+        json = OrderedJson::array();
         for (const auto& item : value) json.push_back(encode(item));
     } else {
         eachField(value, [&](const char* name, const auto& field) { json[name] = encode(field); });
@@ -130,7 +132,7 @@ void restoreChapter(int chapter, const LevelDataArray& data) {
 } // namespace
 
 void LevelDataArray::FormBitMapData(std::size_t index, int completed, int fish) {
-    levelBitMapArray.at(index) = completed + 2 * fish;
+    levelBitMapArray.at(index) = (completed != 0) + 2 * (fish == 1);
 }
 
 std::pair<int, int> LevelDataArray::GetBitMapData(std::size_t index) const {

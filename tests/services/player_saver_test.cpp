@@ -90,8 +90,18 @@ TEST_F(PlayerSaverTest, AnUnsoundDocumentRestoresNothingAndIsAFailure) {
           R"({"firstOpen":1,"levelDatas":[{"levelBitMapArray":[1,null]}]})"}) {
         EXPECT_EQ(load(document), kFailure) << document;
     }
+    const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
+    EXPECT_EQ(load(R"({"firstOpen":)" + nested + R"(,"totalFish":1,"skipAd":1})"), kFailure);
     for (const char* nothing : {"", " \r\n"}) EXPECT_EQ(load(nothing), kSuccess);
     EXPECT_EQ(prefs().all(), before);
+}
+
+TEST_F(PlayerSaverTest, CountsAtTheirLimitStayThere) {
+    EXPECT_EQ(load(R"({"deadCount":2147483647,"currentFish":2147483647,"totalFish":2147483647})"), kSuccess);
+    DataManager::deadCount("level1-1", "thorns");
+    ItemManager::_instance->addBox("level1-1");
+    for (const char* key : {"deadCount_all", "currentBox", "collectedBox"})
+        EXPECT_EQ(prefs().getInt(key), 2147483647) << key;
 }
 
 TEST_F(PlayerSaverTest, AServiceThatFailsRestoresNothingAndSaysSo) {

@@ -1,5 +1,6 @@
 #include "core/progress/data_manager.h"
 
+#include "core/progress/counting.h"
 #include "engine/base/clock.h"
 #include "engine/base/run_state.h"
 #include "engine/storage/preferences.h"
@@ -18,7 +19,7 @@ bool pendingToSave = false;
 const engine::RunState kRunState{intData, floatData, pendingToSave, DataManager::gameStarted};
 
 void addToStore(const std::string& key, int amount) {
-    prefs().setInt(key, prefs().getInt(key) + amount);
+    prefs().setInt(key, countOn(prefs().getInt(key), amount));
 }
 
 void addToStore(const std::string& key, float amount) {

@@ -1,5 +1,6 @@
 #include "core/progress/item_manager.h"
 
+#include "core/progress/counting.h"
 #include "engine/animation/animator.h"
 #include "engine/storage/preferences.h"
 #include "services/achievements/achievement_manager.h"
@@ -38,8 +39,10 @@ bool ItemManager::fishBanked(const std::string& sceneName) {
 
 void ItemManager::addBox(const std::string& sceneName) {
     if (fishBanked(sceneName)) return;
-    prefs().setInt(kFishInHand, ++currentBox);
-    prefs().setInt(kFishCollected, ++collectedBox);
+    currentBox = countOn(currentBox);
+    collectedBox = countOn(collectedBox);
+    prefs().setInt(kFishInHand, currentBox);
+    prefs().setInt(kFishCollected, collectedBox);
     prefs().setInt(fishKey(sceneName), 1);
     AchievementManager::saveProgressOf("collectFish");
 }
