@@ -15,6 +15,6 @@ public:
     /// Makes a callback for an outside service, which hands its arguments to `handler` through `Run`.
     template <class Handler>
     static auto callback(Handler handler) {
-        return [handler = std::move(handler)](auto... arguments) { Run([=] { handler(arguments...); }); };
+        return [handler = std::move(handler)](const auto&... arguments) { Run([=] { handler(arguments...); }); };
     }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/base/dice.h"
+#include "engine/base/log.h"
 #include "engine/base/main_queue.h"
 #include "engine/base/run_state.h"
 #include "engine/components.h"
@@ -42,8 +43,10 @@ Engine::Engine(EngineOptions options) : services(std::make_unique<Services>(opti
 }
 
 Engine::~Engine() {
-    quit();
-    stage().clear();
+    log::guarded([&] {
+        quit();
+        stage().clear();
+    });
     RunState::resetAll();
 }
 

@@ -42,7 +42,7 @@ std::vector<Cast> allCasts() {
             cast.gather(engine::assets().get<engine::ScenePlan>(scene).objects);
             casts.push_back(std::move(cast));
         } catch (const std::exception&) {
-            // A broken scene is reported where scenes are checked.
+            continue; // A broken scene is reported where scenes are checked.
         }
     }
     return casts;

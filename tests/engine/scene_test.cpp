@@ -79,6 +79,8 @@ TEST_F(SceneTest, EveryFaultInDataNamesItsFileLineAndCause) {
         {"  - {template: nothing}", "no file templates/nothing.yaml"},
         {"  - {name: a, name: b}", "given twice"},
         {"  - {name: [}", "illegal flow end"},
+        {"  - {at: [nan, 0]}", "'nan' is not a number"},
+        {"  - {name: a, tag: &bare a}\nlegend: {x: {tiles: *bare}}\nmap: x", "'a' has no Tilemap"},
         {"map: '?'", "'?' is not in the legend"},
     };
     for (const auto& [line, cause] : cases) {

@@ -38,7 +38,7 @@ objects:
     /// The stamps whose sprite has that in its name, for a shape within the first patch.
     static std::vector<Stamp> stamps(const std::string& part, const std::function<bool(Cell)>& solid) {
         const Patch patch = dressPatch({0, 0}, assets().get<TileSet>("chapter1"),
-                                       [&](Cell piece) { return solid(piece) ? Piece::Own : Piece::Air; });
+                                       [&](Cell piece) { return solid(piece) ? PieceKind::Own : PieceKind::Air; });
         std::vector<Stamp> found;
         for (const auto& coat : patch.coats)
             for (const Stamp& stamp : coat)

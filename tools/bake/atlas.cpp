@@ -135,7 +135,7 @@ void Atlas::write(const std::filesystem::path& bakedFolder) const {
     while (remove(bakedFolder / pageName(page))) ++page;
 
     const std::filesystem::path indexFile = bakedFolder / "art" / (_name + ".json");
-    if (!(std::ofstream(indexFile) << index.dump(1) << std::endl))
+    if (!(std::ofstream(indexFile) << index.dump(1) << '\n' << std::flush))
         throw std::runtime_error(indexFile.string() + ": can't be written");
 }
 

@@ -136,7 +136,7 @@ void print(const char* what, const Peak& peak, const char* budget) {
 
 } // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     if (count != 3) {
         fmt::print(stderr, "Usage: bench ROUTES_FOLDER START_IN_NANOSECONDS_SINCE_1970\n");
         return EXIT_FAILURE;
@@ -169,4 +169,7 @@ int main(int count, char** arguments) {
     print("frames a second in the heaviest level", {framesPerSecond, heaviest.where}, "60 or more");
     print("draw calls per frame", bench.drawCalls, "40");
     print("peak memory (MiB)", {static_cast<double>(usage.ru_maxrss) / 1024}, "200");
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "bench: {}\n", failure.what());
+    return EXIT_FAILURE;
 }

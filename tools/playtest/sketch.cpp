@@ -62,7 +62,7 @@ Vec2 Sketch::pixelOf(Vec2 point) const {
 
 void Sketch::blend(Cell pixel, Color color) {
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= picture.size.x || pixel.y >= picture.size.y) return;
-    auto& texel = picture.pixels[static_cast<std::size_t>(pixel.y * picture.size.x + pixel.x)];
+    auto& texel = picture.pixels[pixel.y * picture.size.x + pixel.x];
     texel = glm::mix(Color(texel), Color(engine::Vec3(color), 1) * 255.f, color.a);
 }
 

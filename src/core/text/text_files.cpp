@@ -46,7 +46,8 @@ std::vector<StoryEntry> parseStories(std::string_view content, const std::string
     for (const std::string_view piece : split(content, ';')) {
         const std::string_view entry = trimmed(piece);
         if (entry.empty()) continue;
-        const int number = 1 + static_cast<int>(std::count(content.data(), entry.data(), '\n'));
+        const int number =
+            1 + static_cast<int>(std::ranges::count(content.substr(0, entry.data() - content.data()), '\n'));
         const std::size_t colon = entry.find(':');
         if (colon == entry.npos) {
             engine::log::error("{}:{}: a story has no id: {}", file, number, entry);

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kLogCategory = "Localization";
 
 std::string fileOf(const TextResource& resource) {
-    const std::string file = resource.pathFor(DataLoader::usingFileLan);
+    std::string file = resource.pathFor(DataLoader::usingFileLan);
     if (engine::assets().exists(file)) return file;
     Logger::LogErrorFormat(kLogCategory, "Cannot load {0} with lang key: {1}", resource.pattern,
                            DataLoader::usingFileLan);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -41,7 +42,8 @@ void readPlain(const Data& data, int& value) {
 }
 
 void readPlain(const Data& data, float& value) {
-    if (!parse(data.text(), value)) data.fail(fmt::format("'{}' is not a number", data.text()));
+    if (!parse(data.text(), value) || !std::isfinite(value))
+        data.fail(fmt::format("'{}' is not a number", data.text()));
 }
 
 void readPlain(const Data& data, std::string& value) {

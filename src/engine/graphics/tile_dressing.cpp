@@ -54,7 +54,7 @@ Vec2 centreOf(Cell piece, Cell quarter) {
 /// Does the work of `dressPatch` on a copy of the pieces in and around the patch.
 class Dresser {
 public:
-    Dresser(Cell patch, const TileSet& tileSet, const std::function<Piece(Cell)>& pieceAt)
+    Dresser(Cell patch, const TileSet& tileSet, const std::function<PieceKind(Cell)>& pieceAt)
         : tiles(tileSet), first(patch * kPatchPieces), firstBrick(patch.x * kBricksPerPatch) {
         for (int y = 0; y < kWindow; ++y)
             for (int x = 0; x < kWindow; ++x) window[y][x] = pieceAt(first - kDressingReach + Cell(x, y));
@@ -73,16 +73,16 @@ public:
 private:
     static constexpr int kWindow = kPatchPieces + 2 * kDressingReach;
 
-    Piece at(Cell piece) const {
+    PieceKind at(Cell piece) const {
         return window[piece.y - first.y + kDressingReach][piece.x - first.x + kDressingReach];
     }
-    bool solid(Cell piece) const { return at(piece) != Piece::Air; }
+    bool solid(Cell piece) const { return at(piece) != PieceKind::Air; }
 
     bool painted(Cell piece) const {
-        if (at(piece) != Piece::Joined) return solid(piece);
+        if (at(piece) != PieceKind::Joined) return solid(piece);
         for (int y = -kFadePieces; y <= kFadePieces; ++y)
             for (int x = -kFadePieces; x <= kFadePieces; ++x)
-                if (at(piece + Cell(x, y)) == Piece::Own) return true;
+                if (at(piece + Cell(x, y)) == PieceKind::Own) return true;
         return false;
     }
 
@@ -231,13 +231,13 @@ private:
     const TileSet& tiles;
     Cell first;
     int firstBrick;
-    std::array<std::array<Piece, kWindow>, kWindow> window;
+    std::array<std::array<PieceKind, kWindow>, kWindow> window;
     Patch made;
 };
 
 } // namespace
 
-Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<Piece(Cell)>& pieceAt) {
+Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<PieceKind(Cell)>& pieceAt) {
     return Dresser(patch, tiles, pieceAt).dress();
 }
 

@@ -13,7 +13,7 @@ inline constexpr int kPatchPieces = 16;
 inline constexpr int kDressingReach = 5;
 
 /// What a piece is. `Joined` is ground that belongs to a neighbouring tilemap.
-enum class Piece : std::uint8_t { Air, Own, Joined };
+enum class PieceKind : std::uint8_t { Air, Own, Joined };
 
 /// One sprite of the ground, placed in its tilemap's space.
 struct Stamp {
@@ -30,6 +30,6 @@ struct Patch {
 
 /// Chooses the sprites of a patch from the shape of the ground and a hash of the position, and from nothing else.
 /// Joined ground that lies near is painted over, so that the two look like one.
-Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<Piece(Cell)>& pieceAt);
+Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<PieceKind(Cell)>& pieceAt);
 
 } // namespace engine

@@ -43,10 +43,10 @@ std::pair<Cell, Cell> TilemapRenderer::patchesOver(const Rect& area, float margi
     return {patchUnder(area.min() - margin), patchUnder(area.max() + margin)};
 }
 
-Piece TilemapRenderer::pieceAt(Cell piece) const {
+PieceKind TilemapRenderer::pieceAt(Cell piece) const {
     const Vec2 point = xy() + (Vec2(piece) + 0.5f) * kPieceSize;
     const auto holds = [&](const Ref<Tilemap>& map) { return map && map->has(map->cellAt(point)); };
-    return holds(tilemap) ? Piece::Own : holds(joins) ? Piece::Joined : Piece::Air;
+    return holds(tilemap) ? PieceKind::Own : holds(joins) ? PieceKind::Joined : PieceKind::Air;
 }
 
 const Patch& TilemapRenderer::patchAt(Cell patch) const {

@@ -19,7 +19,7 @@ public:
 
 private:
     const Patch& patchAt(Cell patch) const;
-    Piece pieceAt(Cell piece) const;
+    PieceKind pieceAt(Cell piece) const;
     void watch(const Ref<Tilemap>& watched);
     /// The patches that an area of the world overlaps, both ends included.
     std::pair<Cell, Cell> patchesOver(const Rect& area, float margin) const;

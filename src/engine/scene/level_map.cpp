@@ -1,6 +1,7 @@
 #include "engine/scene/level_map.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/tilemap.h"
 
 #include <sstream>
 
@@ -8,6 +9,13 @@ namespace engine {
 namespace {
 
 constexpr char kEmpty = '.';
+
+Template& findTilemap(ScenePlan& scene, const Data& name) {
+    Template& plan = findPlan(scene.objects, name);
+    if (std::ranges::none_of(plan.parts, [](const Template::Part& part) { return part.type->id == typeid(Tilemap); }))
+        name.fail(fmt::format("'{}' has no Tilemap to paint", name.text()));
+    return plan;
+}
 
 } // namespace
 
@@ -31,7 +39,7 @@ void LevelMap::carryOut(ScenePlan& scene, std::vector<Template>& created) {
         const auto entry = scene.legend.find(sign);
         if (entry == scene.legend.end()) source.fail(fmt::format("'{}' is not in the legend", sign));
         const Data& meaning = entry->second;
-        if (const Data tilemap = meaning["tiles"]) return paint(findPlan(scene.objects, tilemap), cell, scene.margin);
+        if (const Data tilemap = meaning["tiles"]) return paint(findTilemap(scene, tilemap), cell, scene.margin);
         if (const Data object = meaning["place"]) return put(findPlan(scene.objects, object), cell);
         if (!parsed.contains(sign)) parsed.emplace(sign, Template::parse(meaning));
         put(created.emplace_back(parsed.at(sign)), cell);

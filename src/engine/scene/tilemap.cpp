@@ -29,7 +29,7 @@ void Tilemap::clear() {
 }
 
 std::size_t Tilemap::indexOf(Cell cell) const {
-    return static_cast<std::size_t>((cell.y - corner.y) * extent.x + cell.x - corner.x);
+    return (cell.y - corner.y) * extent.x + cell.x - corner.x;
 }
 
 void Tilemap::makeRoomFor(Cell cell) {
@@ -43,7 +43,7 @@ void Tilemap::makeRoomFor(Cell cell) {
                 if (has({x, y})) tiles.emplace_back(x, y);
         corner = newLowest - kSpareCells;
         extent = newHighest + kSpareCells - corner;
-        cells.assign(static_cast<std::size_t>(extent.x * extent.y), false);
+        cells.assign(extent.x * extent.y, false);
         for (const Cell tile : tiles) cells[indexOf(tile)] = true;
     }
     lowest = newLowest;

@@ -48,7 +48,8 @@ void Button::press() {
 }
 
 void Button::release() {
-    if (holds == 0 || --holds > 0) return;
+    if (holds == 0) return;
+    if (--holds > 0) return;
     releaseTime = clock().realTime();
     callAll(onRelease);
     guarded([&] { released(); });

@@ -50,7 +50,8 @@ void Pointers::update() {
     });
 
     if (input().wheel() != Vec2(0))
-        if (const auto view = controlAt<ScrollView>(input().mousePosition())) view->turnWheel(input().wheel());
+        if (const auto view = controlAt<ScrollView>(input().mousePosition()))
+            view->guarded([&] { view->turnWheel(input().wheel()); });
 }
 
 void Pointers::begin(const Pointer& pointer) {

@@ -56,7 +56,8 @@ void Text::validate() const {
 }
 
 TextStyle Text::style() const {
-    TextStyle complete = *this;
+    const TextStyle& written = *this;
+    TextStyle complete = written;
     if (!font) complete.font = &assets().get<Font>(kDefaultFont);
     return complete;
 }

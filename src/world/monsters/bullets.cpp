@@ -109,12 +109,9 @@ void ForwardBullet::dead() {
 }
 
 void ForwardBullet::onTriggerEnter(engine::Collider& other) {
-    if (isCat(other))
-        killCat(killTag);
-    else if (hitPlatform && stopsBullets(other))
-        stop();
-    else if (const auto lantern = other.get<AttachBlock>(); killTotem && lantern && lantern->selected())
-        killCat(killTag);
+    if (isCat(other)) return killCat(killTag);
+    if (hitPlatform && stopsBullets(other)) return stop();
+    if (const auto lantern = other.get<AttachBlock>(); killTotem && lantern && lantern->selected()) killCat(killTag);
 }
 
 void ForwardBullet::stop() {

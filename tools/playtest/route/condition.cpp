@@ -84,7 +84,7 @@ Gauge gaugeOf(const std::string& word) {
 }
 
 /// With no comparison after it, a reading holds when it isn't 0.
-Test readComparison(Gauge left, Words& words) {
+Test readComparison(const Gauge& left, Words& words) {
     for (const auto& [sign, agrees] : kComparisons) {
         if (!words.accept(sign)) continue;
         return [left, test = agrees, right = gaugeOf(words.word("a value"))]() -> Answer {

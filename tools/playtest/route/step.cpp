@@ -18,7 +18,7 @@ constexpr float kFarAway = 1e6f;              // units
 
 /// A step that calls a routine with the hands and these arguments.
 template <class... Arguments>
-Step gesture(Routine (*routine)(Hands&, Arguments...), std::type_identity_t<Arguments>... arguments) {
+Step gesture(Routine (*routine)(Hands&, Arguments...), const std::type_identity_t<Arguments>&... arguments) {
     return {[=](const Context& with) { return routine(with.hands, arguments...); }};
 }
 
