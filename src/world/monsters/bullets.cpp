@@ -14,18 +14,18 @@ namespace {
 constexpr float kPlayerBulletLife = 5; // seconds
 constexpr const char* kStoppedState = "dead";
 
+void killCat(const std::string& killer) {
+    if (const auto& cat = PlayerPlatformerController::_instance) cat->die(true, killer);
+}
+
+} // namespace
+
 bool stopsBullets(const engine::Collider& collider) {
     const std::string& tag = collider.object().tag;
     if (tag != tags::kPlatform) return tag != tags::kEnemy && !collider.isTrigger();
     const auto deck = collider.get<platform>();
     return deck && deck->bulletBlock;
 }
-
-void killCat(const std::string& killer) {
-    if (const auto& cat = PlayerPlatformerController::_instance) cat->die(true, killer);
-}
-
-} // namespace
 
 void bullet::describe(engine::Type<bullet>& type) {
     type.field("speed", &bullet::speed)

@@ -6,6 +6,9 @@ namespace engine {
 struct Template;
 }
 
+/// Whether a shot ends there: at anything solid but a monster, and at a platform only if that says so.
+bool stopsBullets(const engine::Collider& collider);
+
 /// A shot that flies along one of its own axes until it meets the cat or a wall.
 class bullet : public engine::Component {
 public:
