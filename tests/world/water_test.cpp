@@ -50,6 +50,7 @@ TEST_F(WaterTest, ATransferMovesWaterAtEachPoolsRateAndRunsBackWhenSwitchedOff) 
     stepSeconds(1);
     EXPECT_NEAR(fill("upper"), 1, 0.02);
     EXPECT_NEAR(fill("lower"), 0, 0.02);
+    EXPECT_FALSE(object("spout").active());
 }
 
 TEST_F(WaterTest, APauseLeavesATransferRunningUntilItsSourceIsAtItsLimit) {

@@ -72,6 +72,7 @@ void Disappear::update() {
 void Spawner::describe(engine::Type<Spawner>& type) {
     type.field("spawnObj", &Spawner::spawnObj)
         .field("spawnTime", &Spawner::spawnTime)
+        .field("spawnTimer", &Spawner::spawnTimer)
         .field("startTime", &Spawner::startTime)
         .field("warning", &Spawner::warning);
 }

@@ -17,6 +17,7 @@ SimpleWaterManager* levelWater() {
 
 void SimpleWaterArea::describe(engine::Type<SimpleWaterArea>& type) {
     type.field("_renderer", &SimpleWaterArea::_renderer)
+        .field("depths", &SimpleWaterArea::depths)
         .field("_fillValue", &SimpleWaterArea::_fillValue, &SimpleWaterArea::updateView);
     type.method("SetFill", &SimpleWaterArea::SetFill).method("AddFill", &SimpleWaterArea::AddFill);
 }
@@ -43,7 +44,8 @@ void SimpleWaterArea::onDestroy() {
 }
 
 void SimpleWaterArea::updateView() {
-    if (_renderer) _renderer->material().setFloat("_FillUvHeight", _fillValue);
+    for (const auto& picture : {_renderer, depths})
+        if (picture) picture->material().setFloat("_FillUvHeight", _fillValue);
 }
 
 void SimpleWaterManager::RegisterArea(SimpleWaterArea& area) {

@@ -38,6 +38,8 @@ private:
     void updateView();
 
     engine::Ref<engine::Renderer> _renderer;
+    /// A second picture, behind what is in the water, which lets the one in front be clear enough to see through.
+    engine::Ref<engine::Renderer> depths;
     float _fillValue = 1;
     std::array<float, UNIT_SIZE * WAVE_POINT_PER_UNIT> _waveOffset{};
 };

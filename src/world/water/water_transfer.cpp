@@ -94,6 +94,8 @@ void WaterTransfer::transfer(const Group& from, float fromRatio, const Group& to
         return;
     }
 
+    // A spout that poured the other way a moment ago has nothing to give now.
+    for (const Pool& pool : to) showEffects(pool, false);
     _transferedTime += activated ? out : -out;
     const float overrun = activated ? std::max(0.f, _transferedTime - _transferTime) : std::min(0.f, _transferedTime);
     bool finished = _transferedTime <= 0 || _transferedTime >= _transferTime;
