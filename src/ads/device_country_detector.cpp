@@ -14,11 +14,12 @@ namespace {
 constexpr auto kStoredAnswerKey = "ip_country_ru";
 constexpr std::chrono::seconds kLookupTimeout{30};
 
-std::optional<bool> guess;
+/// Nothing until the guess has been made.
+std::optional<bool> _isLikelyRussian;
 bool lookupStarted = false;
 /// Written by the lookup's thread.
 std::atomic<std::optional<bool>> ipAnswer;
-const engine::RunState kRunState{guess, lookupStarted};
+const engine::RunState kRunState{_isLikelyRussian, lookupStarted};
 const engine::RunState kAnswerRunState{+[] { ipAnswer = std::optional<bool>(); }};
 
 bool isRussia(std::string code) {
@@ -62,13 +63,13 @@ void DeviceCountryDetector::StartBackgroundIpDetection() {
 }
 
 bool DeviceCountryDetector::IsLikelyRussianDevice() {
-    if (!guess) {
+    if (!_isLikelyRussian) {
         const bool byAddress = IsIpRussian().value_or(engine::prefs().getInt(kStoredAnswerKey) != 0);
         const bool byTelephony = telephonySaysRussia(&sdk::Telephony::getSimCountryIso) ||
                                  telephonySaysRussia(&sdk::Telephony::getNetworkCountryIso);
-        guess = byAddress || byTelephony;
+        _isLikelyRussian = byAddress || byTelephony;
     }
-    return *guess;
+    return *_isLikelyRussian;
 }
 
 std::optional<bool> DeviceCountryDetector::IsIpRussian() {

@@ -21,9 +21,9 @@ void SlotAdProvider::Slot::Destroy() {
 }
 
 SlotAdProvider::SlotAdProvider(const Settings::AdUnits& units) {
-    for (const std::string& id : units.interstitial)
+    for (const std::string& id : units.interstitialAndroidIds)
         interstitialSlots.push_back({AdFormat::Interstitial, interstitialSlots.size(), id});
-    for (const std::string& id : units.rewarded)
+    for (const std::string& id : units.rewardedAndroidIds)
         rewardedSlots.push_back({AdFormat::Rewarded, rewardedSlots.size(), id});
 }
 

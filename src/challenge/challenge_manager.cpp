@@ -5,6 +5,7 @@
 #include "challenge/level_generator.h"
 #include "core/data/chapter_setting.h"
 #include "core/level_manager.h"
+#include "engine/base/local_time.h"
 #include "engine/base/run_state.h"
 #include "engine/storage/preferences.h"
 #include "ui/hud/ui_manager.h"
@@ -56,7 +57,7 @@ void ChallengeManager::startScene() {
 }
 
 void ChallengeManager::StartChallenge() {
-    const std::tm date = daily_records::today();
+    const std::tm date = engine::localNow();
     _dailySeed = ComputeSeed(date.tm_year + kFirstCalendarYear, date.tm_mon + 1, date.tm_mday);
     _chapter = GetChapter(_dailySeed);
     _currentLevel = 1;

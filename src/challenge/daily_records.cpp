@@ -14,7 +14,7 @@ namespace {
 
 /// Stores today under the key, and gives whether it held another date.
 bool stamp(const char* dateKey) {
-    const std::string date = fmt::format("{:%Y%m%d}", today());
+    const std::string date = fmt::format("{:%Y%m%d}", engine::localNow());
     if (prefs().getString(dateKey) == date) return false;
     prefs().setString(dateKey, date);
     return true;
@@ -26,10 +26,6 @@ void record(const char* key, int value, const char* achievementId) {
 }
 
 } // namespace
-
-std::tm today() {
-    return engine::localNow();
-}
 
 void raiseBests(int level, int fish) {
     if (stamp("challenge_seed_date")) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ctime>
-
 /// What is remembered of the daily challenge, in the preference store. Each is written under the date of that moment.
 namespace daily_records {
 
@@ -11,9 +9,6 @@ inline constexpr const char* kBestFish = "challenge_fish_today";
 /// On how many dates a run was finished, and on how many with every fish.
 inline constexpr const char* kPerfectDays = "challenge_perfect_days";
 inline constexpr const char* kFishDays = "challenge_fish_days";
-
-/// On the device's local clock.
-std::tm today();
 
 void raiseBests(int level, int fish);
 // A date counts once.

@@ -7,11 +7,12 @@ struct Settings {
     /// One network's ad units, each list in the order it is tried.
     struct AdUnits {
         static void describe(engine::Type<AdUnits>& type) {
-            type.field("interstitial", &AdUnits::interstitial).field("rewarded", &AdUnits::rewarded);
+            type.field("interstitial", &AdUnits::interstitialAndroidIds)
+                .field("rewarded", &AdUnits::rewardedAndroidIds);
         }
 
-        std::vector<std::string> interstitial;
-        std::vector<std::string> rewarded;
+        std::vector<std::string> interstitialAndroidIds;
+        std::vector<std::string> rewardedAndroidIds;
     };
 
     static void describe(engine::Type<Settings>& type) {

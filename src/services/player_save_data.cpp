@@ -46,7 +46,8 @@ template <class T>
 OrderedJson encode(const T& value) {
     OrderedJson json;
     if constexpr (std::is_arithmetic_v<T>) {
-        json = value;
+        // JSON has no infinity, and the null that would stand for it makes the whole document unsound.
+        json = std::clamp(value, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max());
     } else if constexpr (std::ranges::range<T>) {
         json = OrderedJson::array();
         for (const auto& item : value) json.push_back(encode(item));

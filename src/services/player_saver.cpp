@@ -5,8 +5,6 @@
 #include "engine/base/local_time.h"
 #include "sdk/services.h"
 
-#include <fmt/chrono.h>
-
 namespace {
 
 using Status = PlayerSaver::Status;
@@ -50,9 +48,9 @@ void PlayerSaver::SaveGame() {
     PlayerSaveData document;
     document.LoadFromLocal();
     open(kSavedGameName, [document](Client& service, const Metadata& game) {
-        const std::tm now = engine::localNow();
+        const std::string now = engine::formatTime(engine::localNow(), "%c");
         const sdk::SavedGameMetadataUpdate update{.playedTime = std::chrono::duration<double>(document.playTime),
-                                                  .description = fmt::format("Saved game at {:%c}", now)};
+                                                  .description = "Saved game at " + now};
         service.CommitUpdate(game, update, document.ToJson());
     });
 }

@@ -82,6 +82,14 @@ TEST_F(PlayerSaverTest, AFlushSavesADocumentThatRestoresTheSameStore) {
     EXPECT_EQ(ItemManager::_instance->getCurrentBox(), 4);
 }
 
+TEST_F(PlayerSaverTest, AnEndlessDistanceDoesNotSpoilTheDocument) {
+    prefs().setFloat(DataManager::kMoveDistance, std::numeric_limits<float>::infinity());
+    PlayerSaver::SaveGame();
+    step(5);
+    ASSERT_NE(games.bytes, "");
+    EXPECT_EQ(load(games.bytes), kSuccess);
+}
+
 TEST_F(PlayerSaverTest, AnUnsoundDocumentRestoresNothingAndIsAFailure) {
     const auto before = prefs().all();
     for (const char* document :

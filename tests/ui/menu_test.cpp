@@ -1,3 +1,4 @@
+#include "core/audio/sound_manager.h"
 #include "core/level_manager.h"
 #include "core/progress/item_manager.h"
 #include "core/title/data_loader.h"
@@ -178,6 +179,8 @@ TEST_F(MenuTest, ClearingCountsDownThenLeavesOnlyTheLanguageAndNoCloudSave) {
     prefs().setInt("lastChapter", 2);
     enter();
     choose("SettingsButton");
+    click("MusicButton");
+    click("SoundButton");
     click("ClearDataButton");
     for (const char* second : {"5", "4", "3", "2", "1"}) {
         EXPECT_THAT(textOf("clear-timer"), testing::EndsWith(second));
@@ -195,6 +198,7 @@ TEST_F(MenuTest, ClearingCountsDownThenLeavesOnlyTheLanguageAndNoCloudSave) {
     EXPECT_TRUE(LevelManager::CompletelyFirstPlay());
     EXPECT_EQ(prefs().getInt("lastChapter") + ItemManager::_instance->currentBox, 0);
     EXPECT_EQ(LevelManager::currentChapter, -1);
+    EXPECT_TRUE(SoundManager::_instance->musicOn && SoundManager::_instance->CanPlaySound());
     EXPECT_EQ(games.bytes, "");
 }
 

@@ -124,6 +124,16 @@ TEST_F(SkinMenuTest, TheListRollsUpAfterItsFirstSecondUnlessTheWindowHasClosed) 
     EXPECT_TRUE(listShown());
 }
 
+TEST_F(SkinMenuTest, GoingFromTheSkinsStraightToTheSettingsLeavesTheHouseWithItsWayOut) {
+    enterMenu(0);
+    click("SkinsButton");
+    MeunManager::_instance->openSettingMeun(true);
+    stepSeconds(1.5f);
+    EXPECT_FALSE(object("room").active());
+    choose("CatHouseButton");
+    EXPECT_TRUE(object("HouseBackButton").active());
+}
+
 TEST_F(SkinMenuTest, TheHouseHidesTheMenuUntilTheBackKeyAndLosesItsCatsWithTheData) {
     items().getSkinById(3)->SetCanUse(true);
     enterMenu(0);

@@ -4,24 +4,24 @@
 
 namespace {
 
-std::vector<AchievementData> registered;
-const engine::RunState kRunState{registered};
+std::vector<AchievementData> achievementDataDictionary;
+const engine::RunState kRunState{achievementDataDictionary};
 
 } // namespace
 
 void AchievementManager::achievementDataSetup(std::span<const AchievementData* const> achievementDatas) {
-    registered.clear();
+    achievementDataDictionary.clear();
     for (const AchievementData* asset : achievementDatas) {
         if (!asset || asset->Id().empty() || getAchievementData(asset->Id())) continue;
-        AchievementData& achievement = registered.emplace_back(*asset);
+        AchievementData& achievement = achievementDataDictionary.emplace_back(*asset);
         achievement.Init();
         for (AchievementProgress& tier : achievement.Progresses()) tier.LoadProgress();
     }
 }
 
 AchievementData* AchievementManager::getAchievementData(std::string_view id) {
-    const auto found = std::ranges::find(registered, id, &AchievementData::Id);
-    return found == registered.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(achievementDataDictionary, id, &AchievementData::Id);
+    return found == achievementDataDictionary.end() ? nullptr : &*found;
 }
 
 void AchievementManager::saveProgressOf(std::string_view id) {
@@ -29,17 +29,17 @@ void AchievementManager::saveProgressOf(std::string_view id) {
 }
 
 std::span<AchievementData> AchievementManager::AchievementDataDictionary() {
-    return registered;
+    return achievementDataDictionary;
 }
 
 void AchievementManager::updateAchievemenLocaliztion() {
-    for (AchievementData& achievement : registered) achievement.UpdateLocaliztion();
+    for (AchievementData& achievement : achievementDataDictionary) achievement.UpdateLocaliztion();
 }
 
 void AchievementManager::TryReportAllProgresses() {
-    for (const AchievementData& achievement : registered) achievement.TryReportProgress();
+    for (const AchievementData& achievement : achievementDataDictionary) achievement.TryReportProgress();
 }
 
 void AchievementManager::ReportAllProgresses() {
-    for (const AchievementData& achievement : registered) achievement.ReportProgress();
+    for (const AchievementData& achievement : achievementDataDictionary) achievement.ReportProgress();
 }

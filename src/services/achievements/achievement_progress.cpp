@@ -1,6 +1,7 @@
 #include "services/achievements/achievement_progress.h"
 
 #include "core/logger.h"
+#include "core/text/text_files.h"
 #include "core/text/text_loader.h"
 #include "engine/base/local_time.h"
 #include "engine/storage/preferences.h"
@@ -38,8 +39,8 @@ void AchievementProgress::Init(int tier, const std::string& achievementId, const
                                const std::string& descriptionKeyPattern, OuterReference reference) {
     index = tier;
     id = achievementId;
-    titleKey = forTier(titleKeyPattern, tier);
-    descriptionKey = forTier(descriptionKeyPattern, tier);
+    titleKey = fillPlaceholders(titleKeyPattern, {std::to_string(tier)});
+    descriptionKey = fillPlaceholders(descriptionKeyPattern, {std::to_string(tier)});
     outerReference = std::move(reference);
     UpdateLocaliztion();
 }

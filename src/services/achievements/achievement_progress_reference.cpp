@@ -2,16 +2,10 @@
 
 #include "core/level_manager.h"
 #include "core/progress/item_manager.h"
+#include "core/text/text_files.h"
 #include "engine/storage/preferences.h"
 
 using engine::prefs;
-
-std::string forTier(std::string pattern, int index) {
-    constexpr std::string_view kPlace = "{0}";
-    for (auto at = pattern.find(kPlace); at != std::string::npos; at = pattern.find(kPlace, at))
-        pattern.replace(at, kPlace.size(), std::to_string(index));
-    return pattern;
-}
 
 float AchievementProgressReferenceChapter::LoadProgress(int index) const {
     if (index < 1 || index > LevelManager::kChapters) return 0;
@@ -27,7 +21,8 @@ void AchievementProgressReferenceOuterKey::describe(engine::Type<AchievementProg
 }
 
 float AchievementProgressReferenceOuterKey::LoadProgress(int index) const {
-    const std::string key = outerReferenceEmbedIndex ? forTier(outerReferenceKey, index) : outerReferenceKey;
+    const std::string key =
+        outerReferenceEmbedIndex ? fillPlaceholders(outerReferenceKey, {std::to_string(index)}) : outerReferenceKey;
     return std::max(prefs().getFloat(key), static_cast<float>(prefs().getInt(key)));
 }
 

@@ -42,6 +42,3 @@ template <>
 struct engine::Reader<OuterReference> {
     static void read(const Data& data, OuterReference& value, Object* owner);
 };
-
-/// Puts a tier's number in the place of "{0}".
-std::string forTier(std::string pattern, int index);

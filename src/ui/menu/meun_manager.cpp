@@ -1,5 +1,8 @@
 #include "ui/menu/meun_manager.h"
 
+#include "challenge/challenge_manager.h"
+#include "core/audio/music_player.h"
+#include "core/audio/sound_manager.h"
 #include "core/game_data.h"
 #include "core/level_manager.h"
 #include "core/progress/data_setter.h"
@@ -45,6 +48,15 @@ bool isSecurePage(std::string_view address) {
 
 void openPage(const std::string& address) {
     if (isSecurePage(address)) engine::device().openPage(address);
+}
+
+/// The sound service holds the switches as it last read them, and outlives the store's contents.
+void rereadSoundSwitches() {
+    if (SoundManager* const sound = SoundManager::_instance) {
+        sound->musicOn = SoundManager::MusicOn();
+        sound->soundOn = SoundManager::SoundOn();
+    }
+    if (MusicPlayer::_instance) MusicPlayer::_instance->updateVolme();
 }
 
 /// The part of a chapter's page that makes way for the windows.
@@ -128,17 +140,17 @@ void MeunManager::update() {
 
 void MeunManager::openSkinMeun(bool b) {
     if (!allowToControl) return;
-    windowType = b ? Window::skin : Window::off;
+    changeWindow(b ? Window::skin : Window::off);
     if (b) {
         collectionHolder->setActive(false);
         skinHolder->setActive(true);
+        skinMenu->Show(true);
     }
-    skinMenu->Show(b);
 }
 
 void MeunManager::openCollectionMenu(bool b) {
     if (!allowToControl) return;
-    windowType = b ? Window::collection : Window::off;
+    changeWindow(b ? Window::collection : Window::off);
     if (b) {
         collectionHolder->setActive(true);
         collectionMenu->init();
@@ -147,7 +159,12 @@ void MeunManager::openCollectionMenu(bool b) {
 }
 
 void MeunManager::openSettingMeun(bool b) {
-    if (allowToControl) windowType = b ? Window::setting : Window::off;
+    if (allowToControl) changeWindow(b ? Window::setting : Window::off);
+}
+
+void MeunManager::changeWindow(Window next) {
+    // Two fingers can go from the skins straight to another window, and the house must not stay behind that one.
+    if (std::exchange(windowType, next) == Window::skin && next != Window::skin) skinMenu->Show(false);
 }
 
 void MeunManager::goBack() {
@@ -159,10 +176,8 @@ void MeunManager::goBack() {
 
     if (noWindow())
         toggleQuitPopup();
-    else if (windowType == Window::skin)
-        openSkinMeun(false);
     else
-        windowType = Window::off;
+        changeWindow(Window::off);
 }
 
 float MeunManager::windowHeight() const {
@@ -214,7 +229,7 @@ void MeunManager::quitGame() {
 }
 
 void MeunManager::StartChallengeMode() {
-    LevelManager::ChangeScene("challengeLevel");
+    LevelManager::ChangeScene(ChallengeManager::kScene);
 }
 
 void MeunManager::showLanguagePanel(bool show) {
@@ -264,6 +279,7 @@ void MeunManager::clearAllData() {
     if (CatHouseController::_instance) CatHouseController::_instance->object().destroy();
     LevelManager::Reset();
     ItemManager::_instance->Reset();
+    rereadSoundSwitches();
     FirebaseManager::ClearData();
     PlayerSaver::DeleteGameData(PlayerSaver::kSavedGameName);
     LevelManager::goMenu();

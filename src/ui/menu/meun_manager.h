@@ -70,6 +70,7 @@ public:
 
 private:
     void fadeMenu(bool in);
+    void changeWindow(Window next);
     void goBack();
     void slideWindows();
     void trackChapter();
