@@ -2,11 +2,11 @@
 
 #include "engine/scene/registry.h"
 #include "story/boss1/boss1.h"
-#include "story/boss3/components.h"
 #include "story/boss2/boss2.h"
 #include "story/boss2/boss2_bullet.h"
 #include "story/boss2/boss2_control.h"
 #include "story/boss2/boss_killer.h"
+#include "story/boss3/components.h"
 #include "story/endings/boss2_story_ending_controller.h"
 #include "story/endings/boss3_ending.h"
 #include "story/endings/boss3_pre_ending.h"
