@@ -64,6 +64,7 @@ bool play(engine::DeviceFacts facts) {
 } // namespace
 
 int main(int count, char** arguments) {
+    host::returnLargeBlocksWhenFreed();
     engine::DeviceFacts facts{.language = host::systemLanguage(),
                               .version = LANTERNPAW_VERSION,
                               .dataFolder = host::userDataFolder(),

@@ -1,6 +1,7 @@
 #include "host/system.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace host {
 namespace {
@@ -42,6 +43,13 @@ std::string systemLanguage() {
 
 void openPage(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) engine::log::warning("{} can't be opened: {}", address, SDL_GetError());
+}
+
+void returnLargeBlocksWhenFreed() {
+    // Left alone, the allocator raises this bound to the largest block it has seen, and each thread then hoards its
+    // own.
+    constexpr int kLargeBlock = 1 << 20; // bytes
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 void printTrouble(engine::log::Level level, const std::string& message) {

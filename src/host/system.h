@@ -16,6 +16,8 @@ std::filesystem::path userDataFolder();
 std::string systemLanguage();
 /// Hands the address to the user's browser. No shell sees it.
 void openPage(const std::string& address);
+/// Call first of all: makes freed pictures and tracks go back to the system, whichever thread decoded them.
+void returnLargeBlocksWhenFreed();
 /// A log handler that writes warnings and errors to standard error.
 void printTrouble(engine::log::Level level, const std::string& message);
 

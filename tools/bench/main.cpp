@@ -137,6 +137,7 @@ void print(const char* what, const Peak& peak, const char* budget) {
 } // namespace
 
 int main(int count, char** arguments) try {
+    host::returnLargeBlocksWhenFreed();
     if (count != 3) {
         fmt::print(stderr, "Usage: bench ROUTES_FOLDER START_IN_NANOSECONDS_SINCE_1970\n");
         return EXIT_FAILURE;
