@@ -46,6 +46,19 @@ TEST_F(Graphics, FaultsInTheDataNameTheirLine) {
     }
 }
 
+TEST_F(Graphics, SpritesShareADrawCallUnlessSomethingLiesBetweenThem) {
+    for (const auto& [nearestX, calls] : {std::pair{-3, 2u}, {3, 3u}}) {
+        loadScene(fmt::format("objects:\n  - {{Camera: {{}}}}\n"
+                              "  - {{at: [-3, 0, 3], SpriteRenderer: {{sprite: world/square}}}}\n"
+                              "  - {{at: [3, 0, 2], SpriteRenderer: {{sprite: ui/shapes/panel}}}}\n"
+                              "  - {{at: [{}, 0, 1], SpriteRenderer: {{sprite: world/square}}}}",
+                              nearestX));
+        DrawList list;
+        running->draw(list);
+        EXPECT_EQ(list.world.batches().size(), calls) << nearestX;
+    }
+}
+
 TEST_F(Graphics, SlicesKeepTheirBordersUntilThereIsNoRoomForThem) {
     const Sprite panel{
         .bounds = {0, 0, 1, 1}, .quad = {0, 0, 1, 1}, .uv = {0, 0, 1, 1}, .border = {0.25, 0.1, 0.5, 0.1}};

@@ -1,5 +1,6 @@
 #include "engine/graphics/renderer.h"
 
+#include "engine/graphics/batcher.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/stage.h"
 
@@ -66,13 +67,19 @@ void drawWorld(DrawList& list) {
     std::ranges::stable_sort(shown, std::greater(), [](const Renderer* renderer) { return renderer->position().z; });
 
     const std::vector<Rect> uncovered = uncoveredParts(shown, visible);
+    Batcher backdrop, world;
+    Mesh picture;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Renderer* const renderer = shown[i];
+        picture.clear();
         renderer->guarded([&] {
             renderer->willRender(*camera);
-            renderer->draw(renderer->position().z >= kBackdropDepth ? list.backdrop : list.world, uncovered[i]);
+            renderer->draw(picture, uncovered[i]);
+            (renderer->position().z >= kBackdropDepth ? backdrop : world).add(picture);
         });
     }
+    backdrop.finish(list.backdrop);
+    world.finish(list.world);
     camera->addPasses(list);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/painter.h"
 
 #include "engine/base/device.h"
+#include "engine/graphics/batcher.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clipping.h"
@@ -9,17 +10,7 @@
 namespace engine::ui {
 namespace {
 
-Rect extentOf(const Mesh& mesh) {
-    Vec2 low = mesh.vertices().front().position;
-    Vec2 high = low;
-    for (const Vertex& vertex : mesh.vertices()) {
-        low = glm::min(low, vertex.position);
-        high = glm::max(high, vertex.position);
-    }
-    return Rect::between(low, high);
-}
-
-/// Walks a canvas and sorts its pictures into layers of one paint each.
+/// Walks a canvas and gathers its pictures.
 class Painter {
 public:
     explicit Painter(const Grain& canvasGrain) : grain(canvasGrain) {}
@@ -41,19 +32,9 @@ public:
         if (masks) clip.within.pop_back();
     }
 
-    void finish(Mesh& target) const {
-        for (const Layer& layer : layers)
-            if (!layer.mesh.indices().empty())
-                target.addTriangles(layer.paint, layer.mesh.vertices(), layer.mesh.indices());
-    }
+    void finish(Mesh& target) const { batcher.finish(target); }
 
 private:
-    struct Layer {
-        Paint paint;
-        Mesh mesh;
-        std::vector<Rect> covered;
-    };
-
     /// About its middle, wherever its pivot is.
     static void shrink(Frame& frame, float scale) {
         frame.transform.position = {frame.transform.apply(frame.rect.centre() * (1 - scale)), 0};
@@ -69,9 +50,9 @@ private:
         clip.holes.clear();
         for (const Ref<Object>& child : graphic.object().children())
             if (child->active() && enabledOn<CutOut>(*child)) clip.holes.push_back(frameOf(*child, frame));
-        const Rect extent = extentOf(picture);
+        const Rect extent = extentOf(picture.vertices());
         for (const Mesh::Batch& batch : picture.batches())
-            addClipped(layerFor(batch.paint, extent).mesh, picture, batch, clip);
+            addClipped(batcher.layerFor(batch.paint, extent), picture, batch, clip);
     }
 
     bool mayShow(const Rect& bounds) const {
@@ -79,22 +60,10 @@ private:
         return std::ranges::all_of(clip.within, [&](const Frame& mask) { return mask.bounds().overlaps(bounds); });
     }
 
-    /// A picture joins the lowest layer of its paint that it can reach without passing under something it overlaps.
-    Layer& layerFor(const Paint& paint, const Rect& extent) {
-        Layer* found = nullptr;
-        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-            if (layer->paint == paint) found = &*layer;
-            if (std::ranges::any_of(layer->covered, [&](const Rect& rect) { return rect.overlaps(extent); })) break;
-        }
-        if (!found) found = &layers.emplace_back(Layer{paint});
-        found->covered.push_back(extent);
-        return *found;
-    }
-
     Grain grain;
     Clip clip;
     Mesh picture;
-    std::vector<Layer> layers;
+    Batcher batcher;
 };
 
 } // namespace
