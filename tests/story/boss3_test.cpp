@@ -213,6 +213,27 @@ TEST_F(Boss3Fight, TheSlowMotionStandsStillBehindThePauseMenu) {
     EXPECT_TRUE(stepUntil([] { return timeScale() == 1; }, 2));
 }
 
+TEST_F(Boss3Fight, TheSlowMotionOutlastsALostFocusAndEndsWithTheLevel) {
+    fireCannon();
+    running->setFocused(false);
+    step(3);
+    running->setFocused(true);
+    engine::device().screenSize = {900, 600};
+    step(20);
+    if (UIManager::_instance->menuOpen()) tap(Button::Cancel);
+    EXPECT_TRUE(stepUntil([] { return timeScale() == 1 && boss().bossHp == 1; }));
+
+    stepSeconds(1);
+    fireCannon();
+    UIManager::_instance->openMeun(true);
+    step(20);
+    click("QuitButton");
+    stepSeconds(4);
+    EXPECT_EQ(engine::scenes().activeName(), "selectList");
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_FLOAT_EQ(engine::clock().step(), engine::Clock::kDefaultStep);
+}
+
 TEST_F(Boss3Fight, TheLastHitLeavesHimSmallAndSilencesTheMusic) {
     fireCannon();
     ASSERT_TRUE(stepUntil([] { return boss().bossHp == 1; }));
