@@ -1,7 +1,6 @@
 #include "host/gl_textures.h"
 
 #include "engine/base/log.h"
-#include "host/sdl.h"
 
 #include <SDL_image.h>
 
@@ -21,6 +20,22 @@ void premultiply(std::span<Texture::Texel> texels) {
         const auto scaled = [&](int channel) { return (channel * texel.a + UINT8_MAX / 2) / UINT8_MAX; };
         texel = {scaled(texel.r), scaled(texel.g), scaled(texel.b), texel.a};
     }
+}
+
+Texture::Texel* texelsOf(const SDL_Surface& surface) {
+    return static_cast<Texture::Texel*>(surface.pixels);
+}
+
+/// Gives nothing when the file can't be read.
+SdlSurface readFile(const std::filesystem::path& file) {
+    SdlSurface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (surface)
+        premultiply(std::span(texelsOf(*surface), surface->w * surface->h));
+    else
+        engine::log::error("{}: {}", file.string(), SDL_GetError());
+    return surface;
 }
 
 } // namespace
@@ -56,19 +71,6 @@ GLuint GlImage::framebuffer() {
     return target;
 }
 
-GlTextures::Pixels GlTextures::readFile(const std::filesystem::path& file) {
-    SdlSurface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) {
-        engine::log::error("{}: {}", file.string(), SDL_GetError());
-        return {};
-    }
-    const std::span texels(static_cast<Texture::Texel*>(surface->pixels), surface->w * surface->h);
-    premultiply(texels);
-    return {{surface->w, surface->h}, {texels.begin(), texels.end()}};
-}
-
 GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
     if (!entry.arriving.valid()) {
         // Setting the decoder up is not safe from several threads at once.
@@ -82,8 +84,9 @@ GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
         return clear;
     }
     uploadedThisFrame = true;
-    const Pixels pixels = entry.arriving.get();
-    return entry.image.emplace(pixels.size, pixels.texels.data());
+    const SdlSurface page = entry.arriving.get();
+    if (!page) return entry.image.emplace(Texture::Size(1), &kClearTexel);
+    return entry.image.emplace(Texture::Size(page->w, page->h), texelsOf(*page));
 }
 
 GlImage& GlTextures::imageOf(const Texture* texture) {

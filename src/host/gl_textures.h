@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/texture.h"
+#include "host/sdl.h"
 
 #include <GLES3/gl3.h>
 
@@ -45,13 +46,8 @@ public:
     std::size_t count() const { return loaded.size(); }
 
 private:
-    struct Pixels {
-        engine::Texture::Size size{1};
-        std::vector<engine::Texture::Texel> texels{kClearTexel};
-    };
-
     struct Entry {
-        std::future<Pixels> arriving;
+        std::future<SdlSurface> arriving;
         std::optional<GlImage> image;
         int revision = 0;
         /// Nothing in it is worth keeping from one frame to the next.
@@ -60,7 +56,6 @@ private:
         int lastScene = 0;
     };
 
-    static Pixels readFile(const std::filesystem::path& file);
     GlImage& fetch(const engine::Texture& texture, Entry& entry);
 
     static constexpr engine::Texture::Texel kWhiteTexel{UINT8_MAX};
