@@ -12,9 +12,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/gizmos.h"
 #include "engine/scene/tilemap.h"
+#include "story/fight.h"
 #include "world/blocks/attach_block.h"
-#include "world/camera/camera_manager.h"
-#include "world/cat/player_platformer_controller.h"
 #include "world/goals/check_point.h"
 #include "world/platforms/standable.h"
 #include "world/props/scene_helpers.h"
@@ -22,6 +21,7 @@
 
 using engine::Vec2;
 using engine::Vec3;
+using fight::cat;
 
 namespace {
 
@@ -40,17 +40,12 @@ constexpr float kFarLead = 12; // units
 constexpr float kTopPace = 3;  // times its speed
 constexpr float kLeavingPace = -0.3f;
 
-constexpr float kStrongShake = 0.1f;
 constexpr float kBreakShake = 0.025f;
 constexpr float kIntoTile = 0.01f; // units
 
 constexpr const char* kRoarState = "roar";
 constexpr const char* kRiseState = "rise";
 constexpr const char* kChaseState = "Boss1_idle";
-
-PlayerPlatformerController& cat() {
-    return *PlayerPlatformerController::_instance;
-}
 
 } // namespace
 
@@ -154,7 +149,7 @@ engine::Routine Boss1::giveUp() {
     move = false;
     stop = musicStopped = true;
     speed *= kLeavingPace;
-    CameraManager::_instance->CamShake(kStrongShake);
+    fight::shakeCamera(fight::kLightShake);
     animator->setBool("stop", true);
     if (MusicPlayer::_instance) MusicPlayer::_instance->smoothChangeMusic(beforeBattleMusic);
     co_await engine::seconds(leaveWaitSecond);
@@ -162,7 +157,7 @@ engine::Routine Boss1::giveUp() {
 }
 
 void Boss1::Bite() {
-    CameraManager::_instance->CamShake(kStrongShake);
+    fight::shakeCamera(fight::kLightShake);
     _biteSound.Play();
 }
 
@@ -208,7 +203,7 @@ void Boss1::eat(engine::Object& meal) {
 }
 
 void Boss1::showBreak(Vec2 point) {
-    CameraManager::_instance->CamShake(kBreakShake);
+    fight::shakeCamera(kBreakShake);
     if (breakEffects.empty() || skipCounter-- > 0) return;
     skipCounter = skipCount;
 

@@ -3,15 +3,14 @@
 #include "core/audio/sound_manager.h"
 #include "core/root_game_manager.h"
 #include "engine/animation/animator.h"
-#include "engine/base/dice.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/stage.h"
 #include "story/boss2/boss2_bullet.h"
 #include "story/boss2/boss2_control.h"
+#include "story/fight.h"
 #include "world/camera/camera_manager.h"
-#include "world/cat/player_platformer_controller.h"
 #include "world/monsters/bullets.h"
 #include "world/monsters/enemy.h"
 #include "world/switches/pressure_plate.h"
@@ -57,10 +56,6 @@ constexpr float kScorpionVolume = 0.4f;
 constexpr std::array kSpikeStates{"SpikeAttack1", "SpikeAttack2"};
 constexpr const char* kOpenState = "openEye";
 constexpr const char* kCloseState = "closeEye";
-
-Vec2 tremor(float reach) {
-    return {engine::random().range(-reach, reach), engine::random().range(-reach, reach)};
-}
 
 } // namespace
 
@@ -116,6 +111,7 @@ void Boss2::start() {
     bossAnimator = get<engine::Animator>();
     eyeOriginalPos = eye->object().local().position;
     currentPos = xy();
+    spikeBullets = spikeBulletSet->getAll<ForwardBullet>();
 }
 
 void Boss2::Activate(bool on) {
@@ -170,11 +166,10 @@ void Boss2::prepareSpikes() {
 
 void Boss2::shootDown() {
     canShoot = true;
-    const auto spikes = spikeBulletSet->getAll<ForwardBullet>();
     const std::size_t firstPoint = shootType;
     for (std::size_t point = firstPoint; point < kLaunchPoints; ++point) {
         const engine::Object& launcher = *spikeObjectSet->child(point);
-        ForwardBullet& shot = *spikes[firstPoint * (kLaunchPoints - 1) + point];
+        ForwardBullet& shot = *spikeBullets[firstPoint * (kLaunchPoints - 1) + point];
         shot.object().setPosition(launcher.position());
         shot.object().setAngle(launcher.angle());
         shot.direction = {-launcher.up(), 0};
@@ -271,12 +266,12 @@ void Boss2::fixedUpdate() {
     }
     currentPos = glm::mix(currentPos, targetPos, kGlide);
     shakeLevel = std::max(shakeLevel - kShakeDecay * engine::clock().step(), 0.f);
-    object().setXy(currentPos + tremor(shakeLevel));
+    object().setXy(currentPos + fight::scatter(Vec2(shakeLevel)));
 }
 
 void Boss2::lookAtCat() {
-    const Vec2 toCat = engine::normalized(PlayerPlatformerController::_instance->xy() - xy());
-    const Vec2 offset = toCat * kGaze + tremor(eyeShakeLevel) * static_cast<float>(bossLevel);
+    const Vec2 toCat = engine::normalized(fight::cat().xy() - xy());
+    const Vec2 offset = toCat * kGaze + fight::scatter(Vec2(eyeShakeLevel)) * static_cast<float>(bossLevel);
     eye->object().setLocalPosition(eyeOriginalPos + Vec3(offset, 0));
 }
 
@@ -296,5 +291,5 @@ void Boss2::retreat() {
 }
 
 void Boss2::onTriggerStay(engine::Collider& other) {
-    if (isCat(other)) PlayerPlatformerController::_instance->die(true, "Unknown");
+    if (isCat(other)) fight::cat().die(true, "Unknown");
 }

@@ -68,6 +68,7 @@ private:
     /// Their children are the launch points, and the pooled spikes.
     engine::Ref<engine::Object> spikeObjectSet;
     engine::Ref<engine::Object> spikeBulletSet;
+    std::vector<engine::Ref<ForwardBullet>> spikeBullets;
     float shootDownStateTime = 0;
     std::vector<float> shootDownTime;
     const engine::Clip* _spikePrepareSound = nullptr;

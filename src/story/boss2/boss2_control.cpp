@@ -8,9 +8,9 @@
 #include "engine/scene/stage.h"
 #include "engine/scene/tilemap.h"
 #include "story/boss2/boss2.h"
+#include "story/fight.h"
 #include "world/camera/camera_manager.h"
 #include "world/camera/camera_zones.h"
-#include "world/cat/player_platformer_controller.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ void Boss2Control::endFight() {
 
 engine::Routine Boss2Control::startBoss() {
     const bool firstStart = !std::exchange(started, true);
-    PlayerPlatformerController::_instance->allowControl = false;
+    fight::cat().allowControl = false;
 
     if (firstStart) co_await engine::seconds(kBeforeMusic);
     // A death on the way out begins the fight again, and it mustn't be fought in silence.
@@ -108,7 +108,7 @@ engine::Routine Boss2Control::startBoss() {
     co_await engine::seconds(kBeforeEye);
     boss->changeMove(true);
     co_await engine::seconds(kBeforeControl);
-    PlayerPlatformerController::_instance->allowControl = true;
+    fight::cat().allowControl = true;
 }
 
 void Boss2Control::breakFloor(bool withRocks) {
@@ -119,5 +119,5 @@ void Boss2Control::breakFloor(bool withRocks) {
         const engine::Vec3 place(tilemap->rectOf({column, kTopRow}).centre(), 0);
         engine::stage().instantiate(*rockEffect, place)->destroy(kRockLife);
     }
-    CameraManager::_instance->CamShake(kBreakShake);
+    fight::shakeCamera(kBreakShake);
 }

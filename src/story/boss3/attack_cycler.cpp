@@ -5,10 +5,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/math/easing.h"
 #include "engine/scene/stage.h"
-#include "story/boss3/common.h"
+#include "story/fight.h"
 
-using boss3::lapse;
 using engine::Camera;
+using fight::lapse;
 
 namespace {
 
@@ -51,7 +51,7 @@ void Boss3::update() {
 
 void Boss3::fixedUpdate() {
     if (attackType == AttackType::laser && laserActiveType == LaserStep::Aiming)
-        laserPos.y = glm::mix(laserPos.y, boss3::cat().xy().y + kLaserAboveCat, engine::clamp01(laserFollowSpeed));
+        laserPos.y = glm::mix(laserPos.y, fight::cat().xy().y + kLaserAboveCat, engine::clamp01(laserFollowSpeed));
 }
 
 void Boss3::chooseAttack() {
@@ -61,12 +61,12 @@ void Boss3::chooseAttack() {
     do attackType = kAttacks[engine::random().index(kAttacks.size())];
     while (attackType == lastType);
     lastType = attackType;
-    if (attackType == AttackType::fan) boss3::cat().continuedMovement = fanPower;
+    if (attackType == AttackType::fan) fight::cat().continuedMovement = fanPower;
 }
 
 void Boss3::updateFan() {
     if (!lapse(attackTimer, fanDuration)) return;
-    boss3::cat().continuedMovement = {0, 0};
+    fight::cat().continuedMovement = {0, 0};
     attackType = AttackType::wait;
 }
 

@@ -11,11 +11,12 @@
 #include "story/boss3/hitter.h"
 #include "story/boss3/intro.h"
 #include "story/boss3/sword.h"
+#include "story/fight.h"
 #include "story/story_manager.h"
 #include "world/blocks/possession_effects.h"
 
-using boss3::cat;
 using engine::Vec2;
+using fight::cat;
 
 namespace {
 
@@ -176,7 +177,7 @@ void Boss3Cannon::startShoot() {
     follow(ball);
     shootingStep = Step::ToGod;
     shooting = true;
-    boss3::shakeCamera(boss3::kLightShake);
+    fight::shakeCamera(fight::kLightShake);
     resetCannon();
 }
 
@@ -208,7 +209,7 @@ void Boss3Cannon::hitGod() {
     ball->setXy(godTrans->xy());
     ScaleTimer = kSlowMotionTime;
     setTimeScale(kSlowMotionScale);
-    boss3::shakeCamera(boss3::kHeavyShake);
+    fight::shakeCamera(fight::kHeavyShake);
     follow(godTrans);
 
     hitEffect->activeHit();

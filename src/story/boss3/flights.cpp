@@ -2,8 +2,8 @@
 
 #include "engine/graphics/particles.h"
 #include "engine/math/easing.h"
-#include "story/boss3/common.h"
 #include "story/boss3/controller.h"
+#include "story/fight.h"
 #include "world/objects/mover.h"
 
 using engine::Vec2;
@@ -42,7 +42,7 @@ void Boss3Contoller::updateDelayShoot() {
 
 void Boss3Contoller::updateDelayShootEye() {
     stateTimer += engine::deltaTime();
-    if (boss3::lapse(stateTimer, delayShootEyeTimeStep)) shootChaser();
+    if (fight::lapse(stateTimer, delayShootEyeTimeStep)) shootChaser();
 }
 
 void Boss3Contoller::changeDush() {
@@ -66,7 +66,7 @@ void Boss3Contoller::updateDush() {
         _dushAttackSound.Play();
     } else if (!dushing && stateTimer < kAimingShare * dushWaitTime) {
         const Vec2 god = godObject->xy();
-        godObject->setXy({god.x, engine::moveTowards(god.y, boss3::cat().xy().y, kAimSpeed * elapsed)});
+        godObject->setXy({god.x, engine::moveTowards(god.y, fight::cat().xy().y, kAimSpeed * elapsed)});
         placeDushWarning();
     }
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "story/boss3/common.h"
+#include "story/fight.h"
 #include "world/blocks/attach_block.h"
 #include "world/tags.h"
 
@@ -42,7 +42,7 @@ void Boss3Lighting::update() {
     animator->play(kStrikeState);
     _lightingSound.Play();
     objCollider->setEnabled(true);
-    boss3::shakeCamera(boss3::kLightShake);
+    fight::shakeCamera(fight::kLightShake);
 }
 
 void FocusAttack::describe(engine::Type<FocusAttack>& type) {
@@ -57,7 +57,7 @@ void FocusAttack::changeCanKill(int on) {
 
 void FocusAttack::onTriggerEnter(engine::Collider& other) {
     const auto lantern = other.get<AttachBlock>();
-    if (isCat(other) || (lantern && lantern->selected())) boss3::cat().die(true, "Boss3");
+    if (isCat(other) || (lantern && lantern->selected())) fight::cat().die(true, "Boss3");
 }
 
 void SnakeBullet::describe(engine::Type<SnakeBullet>& type) {
@@ -81,7 +81,7 @@ void SnakeBullet::update() {
     constexpr float kPhase = 0.125f;
 
     roundTimer += engine::deltaTime();
-    boss3::lapse(roundTimer, roundTime);
+    fight::lapse(roundTimer, roundTime);
     spread(direction * length * std::cos(4 * std::numbers::pi_v<float> * (roundTimer / roundTime + kPhase)));
 }
 

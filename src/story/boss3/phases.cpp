@@ -9,6 +9,7 @@
 #include "story/boss3/common.h"
 #include "story/boss3/controller.h"
 #include "story/boss3/hitter.h"
+#include "story/fight.h"
 #include "story/story_manager.h"
 #include "ui/hud/ui_manager.h"
 
@@ -124,14 +125,14 @@ engine::Routine Boss3Contoller::endLaserRound(int restingPoint) {
     Boss3Cannon::_instance->resetPrepare();
     showPortal(false);
     showAttachPoint(false, true);
-    boss3::cat().deselectArrow();
+    fight::cat().deselectArrow();
     run(openEyes(false));
     co_await seconds(2);
 
     showAttachPoint(true, true);
     co_await seconds(0.6f);
 
-    boss3::cat().invincible = false;
+    fight::cat().invincible = false;
     co_await prepareCannon();
     laserEyeOffEnabled = true;
 }
@@ -153,7 +154,7 @@ engine::Routine Boss3Contoller::attackGodReset() {
     changeWait(bossHp > 1 ? Boss3State::rowShoot : Boss3State::transform, kAfterHit, kCentrePoint);
     showAttachPoint(false, false);
     co_await seconds(0.5f);
-    boss3::cat().allowControl = true;
+    fight::cat().allowControl = true;
 }
 
 engine::Routine Boss3Contoller::defeat() {
@@ -182,5 +183,5 @@ engine::Routine Boss3Contoller::defeat() {
     if (told)
         StoryManager::_instance->nextStory();
     else
-        boss3::cat().allowControl = true;
+        fight::cat().allowControl = true;
 }

@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/easing.h"
-#include "story/boss3/common.h"
 #include "story/boss3/controller.h"
+#include "story/fight.h"
 
 using State = Boss3Contoller::Boss3State;
 
@@ -54,7 +54,7 @@ const char* GodPoses::pose() const {
 }
 
 void GodPoses::turn() {
-    const float fromCat = xy().x - boss3::cat().xy().x;
+    const float fromCat = xy().x - fight::cat().xy().x;
     if (boss->state == State::dush)
         facing = static_cast<float>(boss->getSign());
     else if (std::abs(fromCat) > kTurnDistance)

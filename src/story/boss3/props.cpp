@@ -1,7 +1,6 @@
 #include "story/boss3/props.h"
 
 #include "engine/animation/animator.h"
-#include "engine/base/dice.h"
 #include "engine/graphics/particles.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/math/easing.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/gizmos.h"
 #include "engine/scene/stage.h"
 #include "story/boss3/common.h"
+#include "story/fight.h"
 #include "world/tags.h"
 
 using engine::Vec2;
@@ -20,12 +20,6 @@ constexpr Vec2 kShudder{0.1f};
 constexpr Vec2 kAboveCat{0, 1};
 constexpr float kEyeGlide = 0.075f; // of the gap, closed each step
 constexpr float kEyeCreep = 0.1f;   // units per second
-
-/// A random point that is at most `reach` from the origin along each axis.
-Vec2 scatter(Vec2 reach) {
-    const float x = engine::random().range(-reach.x, reach.x);
-    return {x, engine::random().range(-reach.y, reach.y)};
-}
 
 } // namespace
 
@@ -58,12 +52,12 @@ void Boss3Eye::active() {
 void Boss3Eye::shudder() {
     if (shakeTimer <= 0) return;
     shakeTimer -= engine::deltaTime();
-    object().setXy(lastPos + scatter(kShudder));
+    object().setXy(lastPos + fight::scatter(kShudder));
     if (shakeTimer <= kShudderTime / 2 && !std::exchange(played, true)) get<engine::Animator>()->play("boss3_closeEye");
 }
 
 void Boss3Eye::followCat() {
-    const Vec2 goal = boss3::cat().xy() + kAboveCat;
+    const Vec2 goal = fight::cat().xy() + kAboveCat;
     lastPos = engine::moveTowards(glm::mix(xy(), goal, kEyeGlide), goal, kEyeCreep * engine::deltaTime());
     object().setXy(lastPos);
 }
@@ -145,7 +139,7 @@ void ProtalDebugger::ToggleBoss3Portal() {
 
 void ProtalDebugger::CreatePortal() {
     portals.push_back(engine::stage().instantiate(*smallPortalPrefab, smallPortalHolder));
-    portals.back()->setLocalPosition({scatter(portalGenerateRange / 2.f), 0});
+    portals.back()->setLocalPosition({fight::scatter(portalGenerateRange / 2.f), 0});
 }
 
 void ProtalDebugger::RemovePortal() {

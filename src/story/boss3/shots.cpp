@@ -1,9 +1,9 @@
 // What the god throws: chasers, rows and snakes.
 
 #include "engine/scene/stage.h"
-#include "story/boss3/common.h"
 #include "story/boss3/controller.h"
 #include "story/boss3/hazards.h"
+#include "story/fight.h"
 #include "world/objects/mover.h"
 
 using engine::Vec2;
@@ -20,7 +20,7 @@ engine::Ref<engine::Object> Boss3Contoller::shoot(const engine::Template& bullet
 }
 
 void Boss3Contoller::shootChaser() const {
-    shoot(*delayShootBullet)->get<Mover>()->setChaseTarget(&boss3::cat().object(), true);
+    shoot(*delayShootBullet)->get<Mover>()->setChaseTarget(&fight::cat().object(), true);
 }
 
 void Boss3Contoller::changeRowShoot() {
@@ -38,7 +38,7 @@ void Boss3Contoller::changeRowShoot() {
 
 void Boss3Contoller::updateRowShoot() {
     stateTimer += engine::deltaTime();
-    if (!boss3::lapse(stateTimer, rowShootTimeStep)) return;
+    if (!fight::lapse(stateTimer, rowShootTimeStep)) return;
 
     if (++rowShootPivot <= rowShootAmount) {
         rowShootCurrentAngle += static_cast<float>(rowShootAngleStep * rowShootSide);
@@ -61,8 +61,8 @@ void Boss3Contoller::changeSnakeShoot() {
 
 void Boss3Contoller::updateSnakeShoot() {
     stateTimer += engine::deltaTime();
-    if (!boss3::lapse(stateTimer, snakeTime)) return;
-    const Vec2 toCat = boss3::cat().xy() - godObject->xy();
+    if (!fight::lapse(stateTimer, snakeTime)) return;
+    const Vec2 toCat = fight::cat().xy() - godObject->xy();
     const auto snake = shoot(*snakeBullet);
     snake->get<SnakeBullet>()->initial(-toCat.y, toCat.x, 0);
     snake->get<Mover>()->changeDirection({toCat, 0}, false);

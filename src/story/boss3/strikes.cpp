@@ -6,6 +6,7 @@
 #include "engine/scene/stage.h"
 #include "story/boss3/common.h"
 #include "story/boss3/controller.h"
+#include "story/fight.h"
 
 using engine::Object;
 using engine::seconds;
@@ -103,10 +104,10 @@ engine::Routine Boss3Contoller::openEyes(bool open) {
 void Boss3Contoller::updateEye() {
     if (!laserEyeOffEnabled) return;
     stateTimer2 += engine::deltaTime();
-    if (!boss3::lapse(stateTimer2, laserEyeAttackTime)) return;
+    if (!fight::lapse(stateTimer2, laserEyeAttackTime)) return;
 
-    const Vec2 cat = boss3::cat().xy();
-    const bool facingLeft = boss3::cat().SpriteRenderer()->flipX;
+    const Vec2 cat = fight::cat().xy();
+    const bool facingLeft = fight::cat().SpriteRenderer()->flipX;
     const Object& row = *floor->child(cat.y > floorLine ? 1 : 0);
     const std::size_t left = stretchAt(row, cat.x, facingLeft);
     const float ahead = cat.x + engine::random().range(laserEyeOffsetRange) * (facingLeft ? -1.f : 1.f);
@@ -123,8 +124,8 @@ void Boss3Contoller::updateDark() {
 void Boss3Contoller::focusAttack() {
     focusTimer += engine::deltaTime();
     if (!focusAttacking) return;
-    focusPoint->setPosition({boss3::cat().xy(), kFocusDepth});
-    if (!boss3::lapse(focusTimer, focusAttackTimeGap)) return;
+    focusPoint->setPosition({fight::cat().xy(), kFocusDepth});
+    if (!fight::lapse(focusTimer, focusAttackTimeGap)) return;
     engine::stage().instantiate(*focusAttackPrefab, focusPoint->position());
     if (++focusAttackCounter >= focusAttackTime) resetFocusAttack();
 }

@@ -7,8 +7,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/gizmos.h"
 #include "story/boss3/cannon.h"
-#include "story/boss3/common.h"
 #include "story/boss3/intro.h"
+#include "story/fight.h"
 #include "world/blocks/possession_effects.h"
 #include "world/objects/mover.h"
 #include "world/tags.h"
@@ -110,7 +110,7 @@ void AttachBtn::reset(float x, float y) {
     get<engine::SpriteRenderer>()->sprite = sprites[1];
     get<engine::Animator>()->play("boss3_sword_idle");
     landingEffect->restart("boss3_swordLanding_top");
-    boss3::shakeCamera(boss3::kLightShake);
+    fight::shakeCamera(fight::kLightShake);
 
     if (crossDirection == Vec2(0)) {
         const Vec2 outwards = engine::normalized(targetPos - godPos);
@@ -136,7 +136,7 @@ void AttachBtn::onTriggerEnter(engine::Collider& other) {
     get<engine::Animator>()->play("boss3_sword_activing");
     if (LinkEffect::_instance) LinkEffect::_instance->linkUp(engine::RadiusMode::Loop, other.position(), position());
     _activateSound.Play();
-    boss3::shakeCamera(boss3::kLightShake);
+    fight::shakeCamera(fight::kLightShake);
 }
 
 void AttachBtn::update() {
@@ -161,7 +161,7 @@ float AttachBtn::sagOf(std::size_t link) const {
 void AttachBtn::arrive() {
     goDown = true;
     for (std::size_t i = 0; i < chains.size(); ++i) chains[i].velocity += crossDirection * kJolt * sagOf(i);
-    boss3::shakeCamera(boss3::kHeavyShake);
+    fight::shakeCamera(fight::kHeavyShake);
     Boss3Story::_instance->bossCannon->chagreIt();
 }
 
