@@ -35,9 +35,9 @@ protected:
 
 class LevelRoute : public RouteTest {
 protected:
-    nlohmann::json win(int lag) const {
+    nlohmann::json win(const std::string& arguments = "") const {
         const std::string& level = GetParam();
-        const nlohmann::json report = play(fmt::format("--scene {} --date 2030-01-01 --lag {}", level, lag));
+        const nlohmann::json report = play(fmt::format("--scene {} --date 2030-01-01 {}", level, arguments));
         EXPECT_EQ(report["prefs"].value(level, 0), 1) << "not won";
         EXPECT_EQ(report["prefs"].value(level + "_box", 0), 1) << "no fish";
         EXPECT_EQ(report["deaths"], 0);
@@ -47,13 +47,22 @@ protected:
 };
 
 TEST_P(LevelRoute, WinsWithTheFishTheSameWayEveryTime) {
-    const nlohmann::json first = win(0);
-    const nlohmann::json second = win(0);
+    const nlohmann::json first = win();
+    const nlohmann::json second = win();
     for (const char* key : {"state", "frames", "prefs"}) EXPECT_EQ(first[key], second[key]) << key;
 }
 
 TEST_P(LevelRoute, WinsWithSlowHands) {
-    win(3);
+    win("--lag 3");
+}
+
+using BossRoute = LevelRoute;
+
+TEST_P(BossRoute, WinsHoweverTheDiceFall) {
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        win(fmt::format("--seed {}", seed));
+    }
 }
 
 using OtherRoute = RouteTest;
@@ -71,6 +80,7 @@ std::string testName(const testing::TestParamInfo<std::string>& route) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(routes(true)), testName);
+INSTANTIATE_TEST_SUITE_P(Routes, BossRoute, testing::Values("level1-15", "level2-15", "level3-15"), testName);
 INSTANTIATE_TEST_SUITE_P(Routes, OtherRoute, testing::ValuesIn(routes(false)), testName);
 
 } // namespace

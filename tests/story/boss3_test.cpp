@@ -1,6 +1,8 @@
 #include "core/audio/music_player.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "core/text/text_files.h"
+#include "core/text/text_loader.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "story/boss3/cannon.h"
@@ -10,7 +12,6 @@
 #include "story/story_manager.h"
 #include "support/game_test.h"
 #include "support/heard_sounds.h"
-#include "support/program.h"
 #include "ui/hud/ui_manager.h"
 #include "world/blocks/attach_block.h"
 
@@ -27,7 +28,9 @@ using State = Boss3Contoller::Boss3State;
 /// The real level, entered as after a death, so that the fight is on at once.
 class Boss3Fight : public GameTest {
 protected:
-    Boss3Fight() {
+    Boss3Fight() { enterFight(); }
+
+    void enterFight() {
         GameManager::firstPlay = false;
         StoryManager::dontShowStory = Boss3Story::storyPlayed = true;
         enterLevel();
@@ -139,6 +142,16 @@ TEST_F(Boss3Fight, TheEyesStrikeAheadOfTheCatButOnlyOnHerStretchOfFloor) {
     EXPECT_EQ(strikeAtCat({28.999f, 4.2f}, false), Vec2(29, 4));
 }
 
+TEST_F(Boss3Fight, WithHisEyesOpenTheDelayedShotIsAnEndlessVolleyFromOneSpot) {
+    boss().changeForm(Boss3Contoller::Boss3Form::eyeopen);
+    boss().changeState(State::delayShoot);
+    const Vec2 spot = object("god").xy();
+    const double end = engine::clock().time() + 6.5;
+    EXPECT_EQ(watchUntil([&] { return engine::clock().time() > end; }).size(), 6);
+    EXPECT_EQ(object("god").xy(), spot);
+    EXPECT_EQ(boss().state, State::delayShoot);
+}
+
 TEST_F(Boss3Fight, StrikesWarnBeforeTheyKillAndOnlyTheFocusReachesIntoALantern) {
     const struct {
         const char* strike;
@@ -213,26 +226,56 @@ TEST_F(Boss3Fight, TheSlowMotionStandsStillBehindThePauseMenu) {
     EXPECT_TRUE(stepUntil([] { return timeScale() == 1; }, 2));
 }
 
-TEST_F(Boss3Fight, TheSlowMotionOutlastsALostFocusAndEndsWithTheLevel) {
-    fireCannon();
-    running->setFocused(false);
-    step(3);
-    running->setFocused(true);
-    engine::device().screenSize = {900, 600};
-    step(20);
-    if (UIManager::_instance->menuOpen()) tap(Button::Cancel);
-    EXPECT_TRUE(stepUntil([] { return timeScale() == 1 && boss().bossHp == 1; }));
+enum class Interruption { PauseKey, PauseButton, Focus, Leave };
 
-    stepSeconds(1);
-    fireCannon();
-    UIManager::_instance->openMeun(true);
-    step(20);
-    click("QuitButton");
-    stepSeconds(4);
-    EXPECT_EQ(engine::scenes().activeName(), "selectList");
-    EXPECT_EQ(timeScale(), 1);
-    EXPECT_FLOAT_EQ(engine::clock().step(), engine::Clock::kDefaultStep);
+class Boss3Interrupted : public Boss3Fight, public testing::WithParamInterface<Interruption> {
+protected:
+    void interrupt() {
+        if (GetParam() == Interruption::PauseKey) return tap(Button::Cancel);
+        if (GetParam() != Interruption::Focus) return click("PauseButton");
+        running->setFocused(false);
+        step(3);
+        engine::device().screenSize = {700 + engine::clock().frame() % 1500, 600};
+        running->setFocused(true);
+    }
+
+    static void expectFullSpeedIn(std::string_view scene) {
+        EXPECT_EQ(engine::scenes().activeName(), scene);
+        EXPECT_EQ(timeScale(), 1);
+        EXPECT_FLOAT_EQ(engine::clock().step(), engine::Clock::kDefaultStep);
+    }
+};
+
+TEST_P(Boss3Interrupted, TheSlowMotionAlwaysEnds) {
+    // Closest where it begins, where time nearly stops, and where it ends.
+    for (const int frames : {0, 1, 15, 27, 28, 29, 30, 31, 45, 60, 75, 87, 88, 89, 90}) {
+        SCOPED_TRACE(frames);
+        fireCannon();
+        step(frames);
+        interrupt();
+        step(20);
+        ASSERT_TRUE(UIManager::_instance->menuOpen());
+        EXPECT_EQ(timeScale(), 0);
+
+        if (GetParam() == Interruption::Leave) {
+            click("QuitButton");
+            stepSeconds(2);
+            expectFullSpeedIn("selectList");
+        } else {
+            GetParam() == Interruption::PauseButton ? click("ResumeButton") : tap(Button::Cancel);
+            ASSERT_TRUE(stepUntil([] { return cat().allowControl; }));
+            expectFullSpeedIn("level3-15");
+            EXPECT_TRUE(boss().bossHp == 1 && shows("great"));
+            EXPECT_TRUE(cat().CanMove() && !cat().invincible && !cat().gamePaused);
+            GameManager::_instance->fullClean();
+        }
+        enterFight();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Every, Boss3Interrupted,
+                         testing::Values(Interruption::PauseKey, Interruption::PauseButton, Interruption::Focus,
+                                         Interruption::Leave));
 
 TEST_F(Boss3Fight, TheLastHitLeavesHimSmallAndSilencesTheMusic) {
     fireCannon();
@@ -253,6 +296,22 @@ TEST_F(Boss3Fight, TheLastHitLeavesHimSmallAndSilencesTheMusic) {
     StoryManager::_instance->skipStory();
     EXPECT_TRUE(stepUntil([] { return cat().allowControl; }));
     EXPECT_TRUE(shows("way-home"));
+}
+
+TEST_F(Boss3Fight, WithNoStoriesItBeginsAtOnceAndCanStillBeWon) {
+    engine::assets().provide(kStories.pathFor("en"), "");
+    TextLoader::LoadText(true);
+    GameManager::_instance->fullClean();
+    enterLevel();
+    EXPECT_TRUE(boss().fighting());
+    EXPECT_EQ(cat().xy().x, cannon().xy().x);
+
+    Boss3Story::_instance->earlyEndDebug();
+    fireCannon();
+    ASSERT_TRUE(stepUntil([] { return cat().allowControl; }));
+    runTo(object("way-home").xy().x);
+    EXPECT_EQ(nextScene(), "level3-16");
+    EXPECT_THAT(takeErrors(), testing::Each(testing::HasSubstr("there is no story")));
 }
 
 TEST_F(Boss3Fight, ADeathKeepsTheMusicAndSkipsTheIntroButAFreshEntryHasItAgain) {
@@ -279,14 +338,6 @@ TEST_F(Boss3Fight, ADeathKeepsTheMusicAndSkipsTheIntroButAFreshEntryHasItAgain) 
     EXPECT_FALSE(boss().fighting());
     EXPECT_LT(cat().xy().x, 10);
     EXPECT_THAT(heard.take(), Contains("music/before-battle"));
-}
-
-TEST(Boss3Route, WinsWhereverTheStrikesFall) {
-    for (const int seed : {1, 2, 3}) {
-        const Outcome outcome = runProgram(
-            fmt::format("playtest --scene level3-15 --route '{}/level3-15.route' --seed {}", ROUTES_FOLDER, seed));
-        EXPECT_EQ(outcome.exitCode, 0) << "seed " << seed << "\n" << outcome.complaints;
-    }
 }
 
 } // namespace
