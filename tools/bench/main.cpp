@@ -1,8 +1,9 @@
-// Measures the game against its budgets, in a real window, by playing every level's route. scripts/bench runs it.
+// Measures the game against its budgets, in a real window, by playing the levels' routes. scripts/bench runs it.
 
 #include "app/game.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/scene/scenes.h"
 #include "host/fonts/typeface.h"
 #include "host/gl_renderer.h"
@@ -24,8 +25,8 @@ using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr engine::Vec2 kWindowSize{1280, 720};
-/// While looking for the heaviest level, one frame in so many is drawn.
-constexpr int kSampling = 30;
+/// While looking for the heaviest level, one frame in so many is painted.
+constexpr int kSampling = 120;
 
 /// The highest value that was seen, and where.
 struct Peak {
@@ -43,6 +44,29 @@ double millisecondsSince(Stopwatch::time_point start) {
 
 double mean(const std::vector<double>& values) {
     return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+/// What the renderer would need for the picture, so that frames count though they aren't painted.
+double drawCallsOf(const engine::DrawList& list) {
+    std::size_t calls = list.backdrop.batches().size() + list.world.batches().size() + list.screen.batches().size();
+    for (const auto* passes : {&list.afterSky, &list.imageEffects})
+        for (const engine::ImagePass& pass : *passes)
+            calls += pass.mesh ? pass.mesh->batches().size() : !!pass.material;
+    return static_cast<double>(calls);
+}
+
+std::vector<std::string> levelsWithRoutes(const std::filesystem::path& routes) {
+    std::vector<std::string> levels;
+    for (int chapter = 1; chapter <= LevelManager::kChapters; ++chapter)
+        for (int number = 1; number <= LevelManager::chapterLastLevel[chapter - 1]; ++number)
+            levels.push_back(LevelManager::getLevelName(chapter, number));
+    std::erase_if(levels, [&](const std::string& level) { return !exists(routes / (level + ".route")); });
+    return levels;
 }
 
 class Bench {
@@ -69,8 +93,8 @@ public:
         for (const int before = engine::scenes().entered(); engine::scenes().entered() == before;) frame({}, false);
     }
 
-    /// Gives the mean milliseconds of the frames that were drawn.
-    double play(const std::string& level, int drawEvery) {
+    /// Gives the milliseconds of the frames that were painted.
+    std::vector<double> play(const std::string& level, int drawEvery) {
         enter(level);
         logic.clear();
         drawn.clear();
@@ -81,7 +105,7 @@ public:
         const nlohmann::ordered_json timings = playtest::timings(logic);
         meanLogic.see(timings["mean"], level);
         slowLogic.see(timings["p99"], level);
-        return mean(drawn);
+        return drawn;
     }
 
     Peak meanLogic, slowLogic, sceneChange, drawCalls;
@@ -106,14 +130,15 @@ private:
         const auto start = Stopwatch::now();
         game.engine().frame(engine::Clock::kDefaultStep, input);
         logic.push_back(millisecondsSince(start));
+        sound.play(engine::audio().commands());
+        game.engine().draw(picture);
+        drawCalls.see(drawCallsOf(picture));
 
         const bool changing = engine::scenes().entered() != scenesBefore || !renderer.sceneShown();
         if (!draw && !changing) return;
         window.poll();
-        game.engine().draw(picture);
         renderer.render(picture, kWindowSize);
         window.present();
-        drawCalls.see(renderer.drawCalls());
         if (!changing)
             drawn.push_back(millisecondsSince(start));
         else if (engine::scenes().activeName() != LevelManager::kTitleScene)
@@ -138,8 +163,8 @@ void print(const char* what, const Peak& peak, const char* budget) {
 
 int main(int count, char** arguments) try {
     host::returnLargeBlocksWhenFreed();
-    if (count != 3) {
-        fmt::print(stderr, "Usage: bench ROUTES_FOLDER START_IN_NANOSECONDS_SINCE_1970\n");
+    if (count < 3) {
+        fmt::print(stderr, "Usage: bench ROUTES_FOLDER START_IN_NANOSECONDS_SINCE_1970 [LEVEL]...\n");
         return EXIT_FAILURE;
     }
     const engine::log::Listener console(host::printTrouble);
@@ -149,16 +174,15 @@ int main(int count, char** arguments) try {
     const double startUp = (std::chrono::system_clock::now().time_since_epoch() - launched) / 1.0s;
     bench.startGame();
 
+    std::vector<std::string> levels(arguments + 3, arguments + count);
+    if (levels.empty()) levels = levelsWithRoutes(arguments[1]);
     Peak heaviest;
-    for (int chapter = 1; chapter <= LevelManager::kChapters; ++chapter) {
-        for (int number = 1; number <= LevelManager::chapterLastLevel[chapter - 1]; ++number) {
-            const std::string level = LevelManager::getLevelName(chapter, number);
-            if (!std::filesystem::exists(fmt::format("{}/{}.route", arguments[1], level))) continue;
-            bench.dieIn(level);
-            heaviest.see(bench.play(level, kSampling), level);
-        }
+    for (const std::string& level : levels) {
+        bench.dieIn(level);
+        // Among so few frames, one that loads a picture would outweigh the rest in a mean.
+        heaviest.see(median(bench.play(level, kSampling)), level);
     }
-    const double framesPerSecond = 1000 / bench.play(heaviest.where, 1);
+    const double framesPerSecond = 1000 / mean(bench.play(heaviest.where, 1));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
