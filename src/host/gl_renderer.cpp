@@ -93,6 +93,8 @@ public:
 
 private:
     void beginFrame(const DrawList& list, glm::ivec2 size);
+    bool picturesArrived(const DrawList& list);
+    void paint(const DrawList& list);
     void draw(const Mesh& mesh, const View& view, Surface target);
     void run(const ImagePass& pass);
     const GlProgram& programOf(const Material* material);
@@ -129,17 +131,29 @@ Renderer::Painter::~Painter() {
 
 void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     beginFrame(list, size);
+    if (std::exchange(scene, list.scene) != list.scene) sceneShown = false;
+    sceneShown = sceneShown || picturesArrived(list);
+    // The driver's first frame is by far its slowest, and is best got over while the first pictures are read.
+    if (sceneShown || programs.empty()) paint(list);
+    if (!sceneShown) clearTo({0, 0, 0, 1});
+    textures.endFrame(list.scene);
+}
+
+/// Sends for those that haven't.
+bool Renderer::Painter::picturesArrived(const DrawList& list) {
+    for (const Mesh* mesh : {&list.backdrop, &list.world, &list.screen})
+        for (const Mesh::Batch& batch : mesh->batches()) textures.imageOf(batch.paint.texture);
+    return !textures.waiting();
+}
+
+void Renderer::Painter::paint(const DrawList& list) {
+    clearTo(list.clearColor);
     draw(list.backdrop, list.view, screen);
     for (const ImagePass& pass : list.afterSky) run(pass);
     draw(list.world, list.view, screen);
     for (const ImagePass& pass : list.imageEffects) run(pass);
-    draw(list.screen, pixelsOf(size), screen);
-
+    draw(list.screen, pixelsOf(screen.size), screen);
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
-    if (std::exchange(scene, list.scene) != list.scene) sceneShown = false;
-    sceneShown |= !textures.waiting();
-    if (!sceneShown) clearTo({0, 0, 0, 1});
-    textures.endFrame(list.scene);
 }
 
 void Renderer::Painter::beginFrame(const DrawList& list, glm::ivec2 size) {
@@ -152,8 +166,6 @@ void Renderer::Painter::beginFrame(const DrawList& list, glm::ivec2 size) {
     common.setFloat("_Time", static_cast<float>(std::fmod(list.time, kClockPeriodSeconds)));
     common.setFloat("_RealTime", static_cast<float>(std::fmod(list.realTime, kClockPeriodSeconds)));
     for (const auto& [name, texture] : list.globalTextures) common.setTexture(name, texture);
-
-    clearTo(list.clearColor);
 }
 
 void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target) {

@@ -13,10 +13,14 @@ using engine::Texture;
 
 namespace {
 
+/// No shader reads this unit, so loading on it in the middle of a draw disturbs nothing.
+constexpr int kSpareUnit = 15;
+constexpr int kLargePageTexels = 1'400'000;
+
 /// Filtering straight alpha would give every outline a fringe.
 void premultiply(std::span<Texture::Texel> texels) {
     for (Texture::Texel& texel : texels) {
-        if (texel.a == UINT8_MAX) continue;
+        if (texel.a == UINT8_MAX || texel == Texture::Texel(0)) continue;
         const auto scaled = [&](int channel) { return (channel * texel.a + UINT8_MAX / 2) / UINT8_MAX; };
         texel = {scaled(texel.r), scaled(texel.g), scaled(texel.b), texel.a};
     }
@@ -38,11 +42,22 @@ SdlSurface readFile(const std::filesystem::path& file) {
     return surface;
 }
 
+/// A few rows at a time: every new letter changes its page, and a copy of it all would cost most of a frame.
+void refill(GlImage& image, std::span<const Texture::Texel> texels) {
+    constexpr std::size_t kRowsAtOnce = 16;
+    const std::size_t width = image.size().x;
+    std::vector<Texture::Texel> rows;
+    for (std::size_t first = 0; first < texels.size(); first += rows.size()) {
+        const auto straight = texels.subspan(first, std::min(kRowsAtOnce * width, texels.size() - first));
+        rows.assign(straight.begin(), straight.end());
+        premultiply(rows);
+        image.write(static_cast<int>(first / width), rows);
+    }
+}
+
 } // namespace
 
 GlImage::GlImage(Texture::Size size, const Texture::Texel* texels) : extent(size) {
-    // On a unit that no shader reads, so that loading in the middle of a draw disturbs nothing.
-    constexpr int kSpareUnit = 15;
     glGenTextures(1, &name);
     bind(kSpareUnit);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
@@ -60,6 +75,12 @@ GlImage::~GlImage() {
 void GlImage::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void GlImage::write(int firstRow, std::span<const Texture::Texel> texels) {
+    bind(kSpareUnit);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, extent.x, static_cast<int>(texels.size()) / extent.x, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texels.data());
 }
 
 GLuint GlImage::framebuffer() {
@@ -86,6 +107,7 @@ GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
     uploadedThisFrame = true;
     const SdlSurface page = entry.arriving.get();
     if (!page) return entry.image.emplace(Texture::Size(1), &kClearTexel);
+    entry.large = page->w * page->h > kLargePageTexels;
     return entry.image.emplace(Texture::Size(page->w, page->h), texelsOf(*page));
 }
 
@@ -97,18 +119,21 @@ GlImage& GlTextures::imageOf(const Texture* texture) {
 
     entry.revision = texture->revision();
     if (!texture->file().empty()) return fetch(*texture, entry);
-    std::vector<Texture::Texel> texels = texture->texels();
-    premultiply(texels);
-    entry.scratch = texels.empty();
-    return entry.image.emplace(texture->size(), entry.scratch ? nullptr : texels.data());
+    entry.scratch = texture->texels().empty();
+    if (!entry.image) entry.image.emplace(texture->size());
+    refill(*entry.image, texture->texels());
+    return *entry.image;
 }
 
 void GlTextures::endFrame(int scene) {
+    const bool newPlace = std::exchange(sceneBefore, scene) != scene && lacking;
     lacking = uploadedThisFrame = false;
-    std::erase_if(loaded, [](const auto& item) { return item.second.scratch && !item.second.usedThisFrame; });
+    std::erase_if(loaded, [&](const auto& item) {
+        const Entry& entry = item.second;
+        return !entry.usedThisFrame && (entry.scratch || (newPlace && entry.large) || entry.lastScene < scene - 1);
+    });
     for (auto& [id, entry] : loaded)
         if (std::exchange(entry.usedThisFrame, false)) entry.lastScene = scene;
-    std::erase_if(loaded, [&](const auto& item) { return item.second.lastScene < scene - 1; });
 }
 
 } // namespace host

@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <span>
 
 namespace host {
 
@@ -22,6 +23,8 @@ public:
 
     engine::Texture::Size size() const { return extent; }
     void bind(int unit) const;
+    /// Overwrites whole rows, from `firstRow` on.
+    void write(int firstRow, std::span<const engine::Texture::Texel> texels);
     /// Making it, at the first call, binds it.
     GLuint framebuffer();
 
@@ -40,6 +43,7 @@ public:
     /// A file that can't be read is logged once, and shows nothing. No texture is plain white.
     GlImage& imageOf(const engine::Texture* texture);
     /// Call after each frame. Frees what neither this scene nor the one before has used, and idle render targets.
+    /// A scene that must wait for files is a new place, so the large pages of the one before make room at once.
     void endFrame(int scene);
     /// This frame has lacked a texture that is still on its way.
     bool waiting() const { return lacking; }
@@ -52,6 +56,8 @@ private:
         int revision = 0;
         /// Nothing in it is worth keeping from one frame to the next.
         bool scratch = false;
+        /// A backdrop's or a boss's page. Smaller ones serve in many places, and would only have to be read again.
+        bool large = false;
         bool usedThisFrame = false;
         int lastScene = 0;
     };
@@ -63,6 +69,7 @@ private:
     GlImage white{{1, 1}, &kWhiteTexel};
     GlImage clear{{1, 1}, &kClearTexel};
     bool streams;
+    int sceneBefore = -1;
     bool lacking = false;
     bool uploadedThisFrame = false;
     std::map<std::uint64_t, Entry> loaded;
