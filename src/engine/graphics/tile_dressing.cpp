@@ -33,12 +33,6 @@ constexpr std::array<Cell, 4> kQuarters{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 
 enum class Choice : std::uint64_t { Joint = 1, Brick, Cap, Tuft, Hanging, Buried };
 
-/// The same dice for the same choice at the same place.
-Random diceFor(Choice choice, Cell place) {
-    const auto bits = [](int coordinate) { return std::uint64_t{static_cast<std::uint32_t>(coordinate)} & 0xffffff; };
-    return Random(static_cast<std::uint64_t>(choice) << 48 | bits(place.x) << 24 | bits(place.y));
-}
-
 Cell pieceUnder(Vec2 point) {
     return Cell(glm::floor(point / kPieceSize));
 }
@@ -54,8 +48,8 @@ Vec2 centreOf(Cell piece, Cell quarter) {
 /// Does the work of `dressPatch` on a copy of the pieces in and around the patch.
 class Dresser {
 public:
-    Dresser(Cell patch, const TileSet& tileSet, const std::function<PieceKind(Cell)>& pieceAt)
-        : tiles(tileSet), first(patch * kPatchPieces), firstBrick(patch.x * kBricksPerPatch) {
+    Dresser(Cell patch, const TileSet& tileSet, const std::function<PieceKind(Cell)>& pieceAt, int period)
+        : tiles(tileSet), first(patch * kPatchPieces), firstBrick(patch.x * kBricksPerPatch), periodPatches(period) {
         for (int y = 0; y < kWindow; ++y)
             for (int x = 0; x < kWindow; ++x) window[y][x] = pieceAt(first - kDressingReach + Cell(x, y));
     }
@@ -77,6 +71,17 @@ private:
         return window[piece.y - first.y + kDressingReach][piece.x - first.x + kDressingReach];
     }
     bool solid(Cell piece) const { return at(piece) != PieceKind::Air; }
+
+    /// The same dice for the same choice at the same place, which is a brick for the masonry and otherwise a piece.
+    Random diceFor(Choice choice, Cell place) const {
+        const bool masonry = choice == Choice::Joint || choice == Choice::Brick;
+        if (const int period = periodPatches * (masonry ? kBricksPerPatch : kPatchPieces))
+            place.x = (place.x % period + period) % period;
+        const auto bits = [](int coordinate) {
+            return std::uint64_t{static_cast<std::uint32_t>(coordinate)} & 0xffffff;
+        };
+        return Random(static_cast<std::uint64_t>(choice) << 48 | bits(place.x) << 24 | bits(place.y));
+    }
 
     bool painted(Cell piece) const {
         if (at(piece) != PieceKind::Joined) return solid(piece);
@@ -231,14 +236,15 @@ private:
     const TileSet& tiles;
     Cell first;
     int firstBrick;
+    int periodPatches;
     std::array<std::array<PieceKind, kWindow>, kWindow> window;
     Patch made;
 };
 
 } // namespace
 
-Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<PieceKind(Cell)>& pieceAt) {
-    return Dresser(patch, tiles, pieceAt).dress();
+Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<PieceKind(Cell)>& pieceAt, int period) {
+    return Dresser(patch, tiles, pieceAt, period).dress();
 }
 
 } // namespace engine

@@ -29,7 +29,8 @@ struct Patch {
 };
 
 /// Chooses the sprites of a patch from the shape of the ground and a hash of the position, and from nothing else.
-/// Joined ground that lies near is painted over, so that the two look like one.
-Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<PieceKind(Cell)>& pieceAt);
+/// Joined ground that lies near is painted over, so that the two look like one. The choices come round again every
+/// `period` patches along x, unless that is 0.
+Patch dressPatch(Cell patch, const TileSet& tiles, const std::function<PieceKind(Cell)>& pieceAt, int period = 0);
 
 } // namespace engine

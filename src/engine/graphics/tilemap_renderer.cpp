@@ -10,7 +10,10 @@ constexpr float kOverhang = 0.6f;
 } // namespace
 
 void TilemapRenderer::describe(Type<TilemapRenderer>& type) {
-    type.field("tileSet", &TilemapRenderer::tileSet).field("joins", &TilemapRenderer::joins).base<Renderer>();
+    type.field("tileSet", &TilemapRenderer::tileSet)
+        .field("joins", &TilemapRenderer::joins)
+        .field("period", &TilemapRenderer::period)
+        .base<Renderer>();
 }
 
 void TilemapRenderer::setTileSet(const TileSet* set) {
@@ -21,6 +24,8 @@ void TilemapRenderer::setTileSet(const TileSet* set) {
 void TilemapRenderer::validate() const {
     if (!get<Tilemap>()) throw std::invalid_argument("a tilemap renderer needs a Tilemap beside it");
     if (!tileSet) throw std::invalid_argument("a tilemap renderer needs a tileSet");
+    if (period < 0 || std::fmod(period, kPatchSize) != 0)
+        throw std::invalid_argument(fmt::format("a period must be a multiple of {}", kPatchSize));
 }
 
 void TilemapRenderer::awake() {
@@ -51,7 +56,9 @@ PieceKind TilemapRenderer::pieceAt(Cell piece) const {
 
 const Patch& TilemapRenderer::patchAt(Cell patch) const {
     const auto [entry, isNew] = patches.try_emplace({patch.x, patch.y});
-    if (isNew) entry->second = dressPatch(patch, *tileSet, [this](Cell piece) { return pieceAt(piece); });
+    if (isNew)
+        entry->second = dressPatch(
+            patch, *tileSet, [this](Cell piece) { return pieceAt(piece); }, static_cast<int>(period / kPatchSize));
     return entry->second;
 }
 

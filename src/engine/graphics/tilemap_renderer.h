@@ -27,6 +27,8 @@ private:
     const TileSet* tileSet = nullptr;
     /// Ground that this blends into without an edge, as a false wall must. It should lie behind, on the same grid.
     Ref<Tilemap> joins;
+    /// For a level that loops: the world units after which the look comes round again. 0 for never.
+    float period = 0;
 
     Ref<Tilemap> tilemap;
     mutable std::map<std::pair<int, int>, Patch> patches;
