@@ -15,18 +15,17 @@ Client* client() {
     return sdk::services().games ? sdk::services().games->SavedGame() : nullptr;
 }
 
-/// Calls one of the two, on the main loop.
+/// Calls one of the two, on the main loop. A service that answers with success but no saved game has nothing to give,
+/// which is no failure.
 void open(
     const std::string& name, const std::function<void(Client&, const Metadata&)>& opened,
-    const std::function<void(Status)>& failed = [](Status) {}) {
-    if (!client()) return failed(Status::InternalError);
-    const auto onAnswer = [opened, failed](Status status, const std::optional<Metadata>& game) {
-        if (status != Status::Success)
-            failed(status);
-        else if (!game || !client())
-            failed(Status::InternalError);
-        else
+    const std::function<void(Status)>& notOpened = [](Status) {}) {
+    if (!client()) return notOpened(Status::InternalError);
+    const auto onAnswer = [opened, notOpened](Status status, const std::optional<Metadata>& game) {
+        if (status == Status::Success && game && client())
             opened(*client(), *game);
+        else
+            notOpened(status);
     };
     client()->OpenWithAutomaticConflictResolution(name, Client::DataSource::ReadCacheOrNetwork,
                                                   Client::ConflictStrategy::UseLongestPlaytime,
@@ -34,7 +33,7 @@ void open(
 }
 
 Status restore(const std::string& text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return Status::Success;
+    if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos) return Status::Success;
     const auto document = PlayerSaver::PlayerSaveData::FromJson(text);
     if (!document) return Status::InternalError;
     document->SaveToLocal();

@@ -100,7 +100,7 @@ TEST_F(PlayerSaverTest, AnUnsoundDocumentRestoresNothingAndIsAFailure) {
     }
     const std::string nested = std::string(200'000, '[') + std::string(200'000, ']');
     EXPECT_EQ(load(R"({"firstOpen":)" + nested + R"(,"totalFish":1,"skipAd":1})"), kFailure);
-    for (const char* nothing : {"", " \r\n"}) EXPECT_EQ(load(nothing), kSuccess);
+    for (const char* nothing : {"", " \r\n", "\t\f\v"}) EXPECT_EQ(load(nothing), kSuccess);
     EXPECT_EQ(prefs().all(), before);
 }
 
@@ -117,8 +117,10 @@ TEST_F(PlayerSaverTest, AServiceThatFailsRestoresNothingAndSaysSo) {
     games.readStatus = Status::BadInputError;
     EXPECT_EQ(load(document), std::vector{Status::BadInputError});
     games.readStatus = Status::Success;
+    // Opened, but with no saved game to read: nothing to restore, and nothing went wrong.
     games.givesMetadata = false;
-    EXPECT_EQ(load(document), kFailure);
+    EXPECT_EQ(load(document), kSuccess);
+    EXPECT_TRUE(LevelManager::FirstPlay());
     games.openStatus = Status::BadInputError;
     EXPECT_EQ(load(document), std::vector{Status::BadInputError});
 
