@@ -75,6 +75,16 @@ TEST_F(CatTest, SheDiesOnceOfWhatTouchesHerFirstUnlessInvincible) {
     EXPECT_FALSE(cat().isDead);
 }
 
+TEST_F(CatTest, DeathsCountTowardsAnInterstitialFromTheFirstChaptersSixthLevelOn) {
+    for (const auto& [level, counted] : {std::pair("level1-5", 0), {"level1-6", 1}, {"level2-1", 1}}) {
+        PlayerPlatformerController::deadCount = 0;
+        loadLevel(kFlat, level);
+        cat().die(true, "Trap");
+        EXPECT_EQ(nextScene(), level);
+        EXPECT_EQ(PlayerPlatformerController::deadCount, counted) << level;
+    }
+}
+
 TEST_F(CatTest, AFallKillsHer) {
     loadLevel("map: C");
     ASSERT_TRUE(stepUntil([] { return cat().isDead; }));
