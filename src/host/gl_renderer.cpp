@@ -131,8 +131,12 @@ Renderer::Painter::~Painter() {
 
 void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     beginFrame(list, size);
-    if (std::exchange(scene, list.scene) != list.scene) sceneShown = false;
-    sceneShown = sceneShown || picturesArrived(list);
+    // While pictures stream in, a new scene's first frame has had the scene built, and a frame that hands pictures
+    // over has had that work: either would be late if it painted as well. The screen is dark at a change anyway.
+    const bool entered = std::exchange(scene, list.scene) != list.scene;
+    if (entered) sceneShown = false;
+    if (entered && textures.streaming()) textures.holdUploads();
+    sceneShown = sceneShown || (picturesArrived(list) && !textures.busy());
     // The driver's first frame is by far its slowest, and is best got over while the first pictures are read.
     if (sceneShown || programs.empty()) paint(list);
     if (!sceneShown) clearTo({0, 0, 0, 1});

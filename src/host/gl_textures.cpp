@@ -16,6 +16,9 @@ namespace {
 /// No shader reads this unit, so loading on it in the middle of a draw disturbs nothing.
 constexpr int kSpareUnit = 15;
 constexpr int kLargePageTexels = 1'400'000;
+// In software, making a page's fresh memory costs far more than filling it.
+constexpr double kMicrosecondsToMakeTexel = 0.004;
+constexpr double kMicrosecondsToFillTexel = 0.0006;
 
 /// Filtering straight alpha would give every outline a fringe.
 void premultiply(std::span<Texture::Texel> texels) {
@@ -93,29 +96,57 @@ GLuint GlImage::framebuffer() {
 }
 
 GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
-    if (!entry.arriving.valid()) {
+    if (!entry.arriving.valid() && !entry.page) {
         // Setting the decoder up is not safe from several threads at once.
         IMG_Init(IMG_INIT_PNG);
         entry.arriving = std::async(streams ? std::launch::async : std::launch::deferred, readFile, texture.file());
     }
-    // Handing a page to OpenGL takes milliseconds too, so a frame does at most one.
-    if (streams &&
-        (uploadedThisFrame || entry.arriving.wait_for(std::chrono::seconds(0)) != std::future_status::ready)) {
+    if (!streams) {
+        const SdlSurface page = entry.arriving.get();
+        if (!page) return entry.image.emplace(Texture::Size(1), &kClearTexel);
+        entry.large = page->w * page->h > kLargePageTexels;
+        return entry.image.emplace(Texture::Size(page->w, page->h), texelsOf(*page));
+    }
+
+    if (!entry.page) {
+        if (entry.arriving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            lacking = true;
+            return clear;
+        }
+        entry.page = entry.arriving.get();
+        if (!entry.page) return entry.image.emplace(Texture::Size(1), &kClearTexel);
+        entry.large = entry.page->w * entry.page->h > kLargePageTexels;
+    }
+    if (!hand(entry)) {
         lacking = true;
         return clear;
     }
-    uploadedThisFrame = true;
-    const SdlSurface page = entry.arriving.get();
-    if (!page) return entry.image.emplace(Texture::Size(1), &kClearTexel);
-    entry.large = page->w * page->h > kLargePageTexels;
-    return entry.image.emplace(Texture::Size(page->w, page->h), texelsOf(*page));
+    entry.page.reset();
+    return *entry.image;
+}
+
+bool GlTextures::hand(Entry& entry) {
+    const SDL_Surface& page = *entry.page;
+    const double texels = static_cast<double>(page.w) * page.h;
+    // A step that costs more than a frame's share has a frame of its own.
+    if (!entry.image) {
+        const double making = kMicrosecondsToMakeTexel * texels;
+        if (making > uploadBudget && busy()) return false;
+        uploadBudget -= making;
+        entry.image.emplace(Texture::Size(page.w, page.h));
+    }
+    const double filling = kMicrosecondsToFillTexel * texels;
+    if (filling > uploadBudget && busy()) return false;
+    uploadBudget -= filling;
+    entry.image->write(0, std::span(texelsOf(page), page.w * page.h));
+    return true;
 }
 
 GlImage& GlTextures::imageOf(const Texture* texture) {
     if (!texture) return white;
     Entry& entry = loaded[texture->id()];
     entry.usedThisFrame = true;
-    if (entry.image && entry.revision == texture->revision()) return *entry.image;
+    if (entry.image && !entry.page && entry.revision == texture->revision()) return *entry.image;
 
     entry.revision = texture->revision();
     if (!texture->file().empty()) return fetch(*texture, entry);
@@ -127,7 +158,8 @@ GlImage& GlTextures::imageOf(const Texture* texture) {
 
 void GlTextures::endFrame(int scene) {
     const bool newPlace = std::exchange(sceneBefore, scene) != scene && lacking;
-    lacking = uploadedThisFrame = false;
+    lacking = false;
+    uploadBudget = kUploadMicrosecondsPerFrame;
     std::erase_if(loaded, [&](const auto& item) {
         const Entry& entry = item.second;
         return !entry.usedThisFrame && (entry.scratch || (newPlace && entry.large) || entry.lastScene < scene - 1);

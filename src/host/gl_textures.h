@@ -47,11 +47,18 @@ public:
     void endFrame(int scene);
     /// This frame has lacked a texture that is still on its way.
     bool waiting() const { return lacking; }
+    bool streaming() const { return streams; }
+    /// Hands no page to OpenGL until the frame ends.
+    void holdUploads() { uploadBudget = 0; }
+    /// This frame has handed pages to OpenGL, or was kept from it, and has little time left for painting.
+    bool busy() const { return uploadBudget < kUploadMicrosecondsPerFrame; }
     std::size_t count() const { return loaded.size(); }
 
 private:
     struct Entry {
         std::future<SdlSurface> arriving;
+        /// Arrived, and not yet wholly handed to OpenGL.
+        SdlSurface page{nullptr, SDL_FreeSurface};
         std::optional<GlImage> image;
         int revision = 0;
         /// Nothing in it is worth keeping from one frame to the next.
@@ -63,6 +70,11 @@ private:
     };
 
     GlImage& fetch(const engine::Texture& texture, Entry& entry);
+    /// Hands the page over as far as this frame allows, and gives whether all of it is in.
+    bool hand(Entry& entry);
+
+    /// What a frame may spend on handing pages to OpenGL.
+    static constexpr double kUploadMicrosecondsPerFrame = 6000;
 
     static constexpr engine::Texture::Texel kWhiteTexel{UINT8_MAX};
     static constexpr engine::Texture::Texel kClearTexel{0};
@@ -71,7 +83,7 @@ private:
     bool streams;
     int sceneBefore = -1;
     bool lacking = false;
-    bool uploadedThisFrame = false;
+    double uploadBudget = kUploadMicrosecondsPerFrame;
     std::map<std::uint64_t, Entry> loaded;
 };
 

@@ -32,17 +32,22 @@ struct Offscreen::Context {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> gl{nullptr, SDL_GL_DeleteContext};
 };
 
-Offscreen::Offscreen() : context(std::make_unique<Context>()) {
+Offscreen::Offscreen(Renderer::Loading loading) : context(std::make_unique<Context>()) {
     askForGles3();
     context->window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
     if (context->window) context->gl.reset(SDL_GL_CreateContext(context->window.get()));
     if (!context->gl) failInSdl("there is no OpenGL ES 3 to draw with");
-    drawer = std::make_unique<Renderer>();
+    drawer = std::make_unique<Renderer>(loading);
 }
 
-Offscreen::~Offscreen() = default;
+Offscreen::~Offscreen() {
+    // Another may have drawn since.
+    SDL_GL_MakeCurrent(context->window.get(), context->gl.get());
+    drawer.reset();
+}
 
 Picture Offscreen::render(const engine::DrawList& list, glm::ivec2 size) {
+    SDL_GL_MakeCurrent(context->window.get(), context->gl.get());
     GlImage target(size);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)

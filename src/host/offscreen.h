@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/graphics/draw_list.h"
+#include "host/gl_renderer.h"
 
 #include <memory>
 
 namespace host {
-
-class Renderer;
 
 /// A frame as it was drawn.
 struct Picture {
@@ -23,7 +22,7 @@ struct Picture {
 /// Draws with no display. Throws when the machine has no OpenGL ES 3.
 class Offscreen {
 public:
-    Offscreen();
+    explicit Offscreen(Renderer::Loading loading = Renderer::Loading::AtOnce);
     ~Offscreen();
 
     Picture render(const engine::DrawList& list, glm::ivec2 size);

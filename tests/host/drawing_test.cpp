@@ -4,6 +4,8 @@
 #include "support/engine_test.h"
 #include "support/photographer.h"
 
+#include <thread>
+
 using namespace engine;
 using testing::Not;
 
@@ -92,6 +94,23 @@ TEST_F(Drawing, APageOutlastsOneSceneThatDoesNotUseIt) {
     EXPECT_EQ(photographer.offscreen.renderer().loadedTextures(), 1u);
     show("");
     EXPECT_EQ(photographer.offscreen.renderer().loadedTextures(), 0u);
+}
+
+TEST_F(Drawing, AStreamedSceneStaysDarkUntilItsLargePageIsWhollyIn) {
+    show("\n  - {scale: [3, 3], SpriteRenderer: {sprite: chapter1/moon}}");
+    host::Offscreen streamed(host::Renderer::Loading::Streamed);
+    const auto frame = [&] { return streamed.render(photographer.list, device().screenSize); };
+    host::Picture seen = frame();
+    EXPECT_THAT(seen.at(100, 100), IsColor(0, 0, 0));
+
+    constexpr int kEnoughFrames = 2000;
+    int frames = 1;
+    for (; !streamed.renderer().sceneShown() && frames < kEnoughFrames; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        seen = frame();
+    }
+    EXPECT_LT(frames, kEnoughFrames);
+    EXPECT_TRUE(seen.pixels == picture.pixels);
 }
 
 TEST_F(Drawing, EachPoolShowsItsOwnFillUnderABrightLine) {
