@@ -102,6 +102,29 @@ TEST_F(TilemapRendererTest, AFalseWallLooksLikeUnbrokenGroundAndFadesWithItsColo
     for (const Vertex& vertex : faded.vertices()) ASSERT_LE(vertex.tint.a, 64);
 }
 
+TEST_F(TilemapRendererTest, AFalseWallPaintsTheEarthUnderEveryBrickItLays) {
+    // A small wall in wide ground, so that the ground it paints ends well inside the ground.
+    const auto ground = [](Cell p) { return p.x >= 1 && p.x < 15 && p.y >= 1 && p.y < 15; };
+    const auto wall = [](Cell p) { return p.x >= 7 && p.x < 9 && p.y >= 7 && p.y < 9; };
+    const Patch patch = dressPatch({0, 0}, assets().get<TileSet>("chapter1"), [&](Cell p) {
+        return wall(p) ? PieceKind::Own : ground(p) ? PieceKind::Joined : PieceKind::Air;
+    });
+    const auto covered = [&](Vec2 point) {
+        return std::ranges::any_of(patch.coats[Patch::Earth], [&](const Stamp& earth) {
+            return boundsOf(earth.sprite->bounds, earth.place).contains(point);
+        });
+    };
+    std::size_t bricks = 0;
+    for (const Stamp& brick : patch.coats[Patch::Masonry]) {
+        if (brick.sprite->name.find("brick") == std::string::npos) continue;
+        ++bricks;
+        const Rect area = boundsOf(brick.sprite->bounds, brick.place);
+        for (float x = area.x + 0.01f; x < area.max().x - 0.01f; x += 0.05f)
+            ASSERT_TRUE(covered({x, area.centre().y})) << "a brick at " << area.x << ", " << area.y;
+    }
+    EXPECT_GT(bricks, 10u);
+}
+
 TEST_F(TilemapRendererTest, OnlyWhatIsInViewIsDrawn) {
     loadMap({"........", ".#....#.", "........"});
     const Mesh mesh = meshOf("ground", {2, -3, 4, 4});

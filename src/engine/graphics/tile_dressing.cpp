@@ -159,19 +159,20 @@ private:
                 if (!solid({x, row})) continue;
                 const int begin = x;
                 while (leftOf(x + 1) < to && solid({x + 1, row})) ++x;
-                if (painted({begin, row}) || painted({x, row}))
-                    layBrick(Rect::between({std::max(from, leftOf(begin)), bottom},
-                                           {std::min(to, leftOf(x + 1)), bottom + kCourseHeight}),
-                             diceFor(Choice::Brick, {brick, course}));
+                if (!painted({begin, row}) && !painted({x, row})) continue;
+                const Rect area = Rect::between({std::max(from, leftOf(begin)), bottom},
+                                                {std::min(to, leftOf(x + 1)), bottom + kCourseHeight});
+                if (layBrick(area, diceFor(Choice::Brick, {brick, course}))) underlay(area, row);
             }
         }
     }
 
-    void layBrick(const Rect& area, Random dice) {
+    /// Whether it was laid: a brick deep in the ground may have faded out.
+    bool layBrick(const Rect& area, Random dice) {
         const float shallowness = 1 - depthAt(area.centre()) / kFadeDepth;
         const float faded = shallowness - dice.range(0.f, kFadeRaggedness);
         const float alpha = std::max(faded, dice.value() < kStrayBrickShare ? kStrayBrickAlpha : 0);
-        if (alpha < kFaintestAlpha || tiles.bricks.empty()) return;
+        if (alpha < kFaintestAlpha || tiles.bricks.empty()) return false;
 
         const auto strain = [&](const Sprite* brick) {
             return std::max({brick->size().x / area.width, area.width / brick->size().x, kMostStretch});
@@ -182,6 +183,21 @@ private:
             if (const Sprite* other = tiles.bricks[(start + i) % tiles.bricks.size()]; strain(other) < strain(best))
                 best = other;
         stretch(Patch::Masonry, best, area, alpha);
+        return true;
+    }
+
+    /// Joined ground is painted only near this tilemap's own, but a brick is laid whole. Where it reaches past the
+    /// painted pieces, the earth goes under it too, so that it never lies over the neighbour's own bricks.
+    void underlay(const Rect& area, int row) {
+        const int last = pieceUnder({area.max().x, 0}).x;
+        for (int x = pieceUnder({area.x, 0}).x; x <= last; ++x) {
+            if (painted({x, row})) continue;
+            const int begin = x;
+            while (x + 1 <= last && !painted({x + 1, row})) ++x;
+            const float left = std::max(area.x, static_cast<float>(begin) * kPieceSize);
+            const float right = std::min(area.max().x, static_cast<float>(x + 1) * kPieceSize);
+            if (right > left) stretch(Patch::Earth, tiles.fill, Rect::between({left, area.y}, {right, area.max().y}));
+        }
     }
 
     void lineWallsAndCeiling(Cell piece) {
