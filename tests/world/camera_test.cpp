@@ -1,3 +1,4 @@
+#include "engine/graphics/particles.h"
 #include "support/game_test.h"
 #include "world/camera/camera_manager.h"
 
@@ -47,12 +48,23 @@ TEST_F(CameraTest, ItTurnsByDegreesAndEndsExactlyOnTheAngle) {
 }
 
 TEST_F(CameraTest, ALoopCarriesTheCatRoundWithoutAJumpInThePicture) {
-    loadStreet("[{PlayerLooper: {borderAndOffset: [5, 10]}}, {name: hills, MoveByPlayer: {rate: 0.5}}]");
+    loadStreet("[{PlayerLooper: {borderAndOffset: [5, 10]}}, {name: hills, MoveByPlayer: {rate: 0.5}},"
+               " {name: dust, ParticleSystem: {space: weather, burst: 1, sprite: world/square}}]");
     const auto onScreen = [] { return Vec2(cat().position().x, object("hills").position().x) - camera().position().x; };
+    // Where the first copy of the dust is drawn, from the camera.
+    const auto dust = [] {
+        engine::Mesh mesh;
+        const Vec2 view = camera().xy();
+        component<engine::ParticleSystem>("dust").draw(mesh, engine::Rect::around(view, {16, 9}));
+        const auto& corners = mesh.vertices();
+        return corners.empty() ? Vec2(-1000) : (corners[0].position + corners[2].position) / 2.f - view;
+    };
     runTo(4.9f);
     const Vec2 before = onScreen();
+    const Vec2 dustBefore = dust();
     ASSERT_TRUE(stepUntil([] { return cat().position().x < 0; }));
     EXPECT_LT(glm::distance(onScreen(), before), 0.1);
+    EXPECT_LT(glm::distance(dust(), dustBefore), 0.1);
 }
 
 } // namespace

@@ -141,6 +141,10 @@ Vec2 ParticleSystem::positionOf(const Particle& particle, float age) const {
     return particle.origin + particle.velocity * coasted + Vec2(sway * swing, gravity * pulled);
 }
 
+void ParticleSystem::shift(Vec2 by) {
+    for (Particle& particle : particles) particle.origin += by;
+}
+
 void ParticleSystem::draw(Mesh& mesh, const Rect& visible) const {
     const Brush plain = brush();
     const Transform frame = space == Space::Local ? Transform{position(), object().angle()} : Transform{};

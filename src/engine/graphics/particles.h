@@ -92,6 +92,8 @@ public:
     /// It is making particles.
     bool isPlaying() const { return emitting; }
     void clear() { particles.clear(); }
+    /// Moves the particles in flight, as when the view jumps along a world that comes round to itself.
+    void shift(Vec2 by);
     std::size_t particleCount() const { return particles.size(); }
 
     void validate() const override;

@@ -4,6 +4,8 @@
 #include "engine/base/device.h"
 #include "engine/base/dice.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particles.h"
+#include "engine/scene/stage.h"
 #include "world/camera/camera_zones.h"
 #include "world/cat/player_platformer_controller.h"
 #include "world/scenery/move_by_player.h"
@@ -75,6 +77,9 @@ void CameraManager::moveCam(float offsetX, float offsetY) {
     NextPos = position();
     for (const auto& layer : bgs)
         if (layer) layer->addToInitialPos(offsetX, offsetY);
+    // Weather is drawn around the view from where it lies in the world, so it has to jump along.
+    for (const auto& weather : engine::stage().findAll<engine::ParticleSystem>())
+        if (weather->space == engine::ParticleSystem::Space::Weather) weather->shift({offsetX, offsetY});
     updateBackdrop();
 }
 
