@@ -94,12 +94,17 @@ public:
 private:
     void beginFrame(const DrawList& list, glm::ivec2 size);
     bool picturesArrived(const DrawList& list);
+    /// Whether every shader that the list needs has drawn before.
+    bool shadersUsed(const DrawList& list);
     void paint(const DrawList& list);
     void draw(const Mesh& mesh, const View& view, Surface target);
     void run(const ImagePass& pass);
     const GlProgram& programOf(const Material* material);
 
     int scene = -1;
+    /// Painting to prepare the shaders, where it can't be seen, which a scene does once at most.
+    bool rehearsing = false;
+    int rehearsed = -1;
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{};
     std::map<std::string, GlProgram> programs;
@@ -136,7 +141,16 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     const bool entered = std::exchange(scene, list.scene) != list.scene;
     if (entered) sceneShown = false;
     if (entered && textures.streaming()) textures.holdUploads();
-    sceneShown = sceneShown || (picturesArrived(list) && !textures.busy());
+    bool ready = sceneShown || (picturesArrived(list) && !textures.busy());
+    // A shader's first draw costs the software driver a long frame, which is better had in the dark, on one pixel.
+    if (ready && !sceneShown && textures.streaming() && rehearsed != scene && !shadersUsed(list)) {
+        rehearsed = scene;
+        rehearsing = true;
+        paint(list);
+        rehearsing = false;
+        ready = false;
+    }
+    sceneShown = ready;
     // The driver's first frame is by far its slowest, and is best got over while the first pictures are read.
     if (sceneShown || programs.empty()) paint(list);
     if (!sceneShown) clearTo({0, 0, 0, 1});
@@ -148,6 +162,24 @@ bool Renderer::Painter::picturesArrived(const DrawList& list) {
     for (const Mesh* mesh : {&list.backdrop, &list.world, &list.screen})
         for (const Mesh::Batch& batch : mesh->batches()) textures.imageOf(batch.paint.texture);
     return !textures.waiting();
+}
+
+bool Renderer::Painter::shadersUsed(const DrawList& list) {
+    bool used = true;
+    const auto see = [&](const Material* material) {
+        const GlProgram& program = programOf(material);
+        used = used && (program.used() || !program.usable());
+    };
+    const auto seeAll = [&](const Mesh& mesh) {
+        for (const Mesh::Batch& batch : mesh.batches()) see(batch.paint.material);
+    };
+    for (const Mesh* mesh : {&list.backdrop, &list.world, &list.screen}) seeAll(*mesh);
+    for (const auto* passes : {&list.afterSky, &list.imageEffects})
+        for (const ImagePass& pass : *passes) {
+            if (pass.mesh) seeAll(*pass.mesh);
+            if (!pass.mesh && pass.material) see(pass.material);
+        }
+    return used;
 }
 
 void Renderer::Painter::paint(const DrawList& list) {
@@ -188,7 +220,7 @@ void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target)
         program.use({batch.paint.material, &common},
                     [&](const Texture* texture, int unit) { textures.imageOf(texture).bind(unit); });
         setSwitch(GL_BLEND, !batch.paint.opaque);
-        clipTo(batch.scissor);
+        clipTo(rehearsing ? Rect{0, 0, 1, 1} : batch.scissor);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
         ++drawCalls;
