@@ -191,4 +191,24 @@ TEST_F(SceneTest, ATapWithinOneFrameIsSeenToBeginAndThenToEnd) {
     EXPECT_FALSE(input().firstTouch());
 }
 
+/// Made from a file that is hidden while it is being made, as a test's file may be while the title is read.
+struct Overtaken {
+    static Overtaken load(const std::string& name) {
+        const std::string file = "data/" + name + ".txt";
+        Overtaken made{assets().text(file)};
+        assets().provide(file, "new");
+        return made;
+    }
+
+    std::string text;
+};
+
+TEST_F(SceneTest, WhatAFileWasHiddenFromWhileItWasMadeIsMadeAnew) {
+    assets().provide("data/note.txt", "old");
+    const Overtaken& first = assets().get<Overtaken>("note");
+    EXPECT_EQ(first.text, "old");
+    EXPECT_EQ(assets().get<Overtaken>("note").text, "new");
+    EXPECT_EQ(first.text, "old");
+}
+
 } // namespace

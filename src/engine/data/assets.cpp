@@ -56,6 +56,7 @@ std::vector<std::string> Assets::list(const std::string& folder, const std::stri
 void Assets::provide(const std::string& path, std::string content) {
     const std::lock_guard lock(mutex);
     provided[path] = std::move(content);
+    ++provisions;
 
     // What was made under the hidden file's name is made anew when it is next asked for. The old asset stays alive
     // under its address, since pointers to it may be about.
@@ -70,10 +71,12 @@ void Assets::provide(const std::string& path, std::string content) {
 }
 
 const void* Assets::findOrMake(std::type_index type, const std::string& name, const Maker& make) {
-    const std::pair key(type, name);
+    std::pair key(type, name);
+    std::uint64_t provisionsBefore = 0;
     {
         const std::lock_guard lock(mutex);
         if (const auto found = made.find(key); found != made.end()) return found->second.get();
+        provisionsBefore = provisions;
     }
 
     // The lock is not held while making, so that a background load never stalls a frame. If two threads make the same
@@ -90,6 +93,9 @@ const void* Assets::findOrMake(std::type_index type, const std::string& name, co
     underway.erase(key);
 
     const std::lock_guard lock(mutex);
+    // A file was hidden while this was made, perhaps one it was made from: it lives on under its address, as the
+    // assets that `provide` retires do.
+    if (provisions != provisionsBefore) key.second = fmt::format("@{}", asset.get());
     return made.try_emplace(key, std::move(asset)).first->second.get();
 }
 

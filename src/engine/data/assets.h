@@ -88,6 +88,8 @@ private:
     std::vector<std::filesystem::path> roots;
     mutable std::mutex mutex;
     std::map<std::string, std::string> provided;
+    /// Counts the calls of `provide`, so that what was made from a file before it was hidden isn't kept as new.
+    std::uint64_t provisions = 0;
     std::map<const void*, Data> kept;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> made;
 };
