@@ -5,7 +5,9 @@
 #include "ads/device_country_detector.h"
 #include "challenge/components.h"
 #include "core/components.h"
+#include "core/game_data.h"
 #include "core/level_manager.h"
+#include "engine/base/main_queue.h"
 #include "engine/scene/scenes.h"
 #include "sdk/local/local_services.h"
 #include "services/achievements/achievement_manager.h"
@@ -23,6 +25,16 @@ std::vector<sdk::local::AchievementListing> listAchievements() {
             listings.push_back(
                 {tier.serviceId(), tier.Title(), tier.Description(), tier.Icon(), tier.HideUntilAchieve()});
     return listings;
+}
+
+/// What the root of every scene reads first; most of the title's making is in it.
+constexpr const char* kGameData = "game";
+
+/// What it throws stays in its future, unseen: nothing is kept of what failed, so the first frame reads it again and
+/// reports it.
+void readTitle() {
+    engine::assets().get<engine::ScenePlan>(LevelManager::kTitleScene);
+    engine::assets().get<GameData>(kGameData);
 }
 
 void runLoadHooks() {
@@ -45,9 +57,13 @@ Game::Game(engine::EngineOptions options, const ServiceOptions& serviceOptions) 
     local = std::make_unique<sdk::local::LocalServices>(serviceOptions.delayFrames, listAchievements);
     if (serviceOptions.replace) serviceOptions.replace(sdk::services());
     runLoadHooks();
+    titleRead = std::async(std::launch::async, readTitle).share();
+    // The first frame enters the title, and uses what was read for it rather than reading it again.
+    engine::mainQueue().post([read = titleRead] { read.wait(); });
     engine::scenes().load(LevelManager::kTitleScene);
 }
 
 Game::~Game() {
+    titleRead.wait();
     running.quit();
 }

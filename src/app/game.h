@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 
+#include <future>
 #include <optional>
 
 namespace sdk {
@@ -35,4 +36,6 @@ public:
 private:
     engine::Engine running;
     std::unique_ptr<sdk::local::LocalServices> local;
+    /// Reads what the title is made of, while the window opens.
+    std::shared_future<void> titleRead;
 };

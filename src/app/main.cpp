@@ -47,15 +47,15 @@ void runFrames(Game& game, host::Window& window, host::Renderer& renderer, host:
 
 /// Gives whether the game ended well.
 bool play(engine::DeviceFacts facts) {
-    const std::vector<std::filesystem::path> assetRoots = host::assetRoots();
-    host::Window window("Lanternpaw", kFirstWindowSize);
-    host::Renderer renderer(host::Renderer::Loading::Streamed);
-    host::SoundDevice sound;
-    facts.screenSize = window.pixels();
-    Game game({.assetRoots = assetRoots,
+    // The game reads its title while the window opens; each frame then tells it the window's real size.
+    facts.screenSize = kFirstWindowSize;
+    Game game({.assetRoots = host::assetRoots(),
                .device = std::move(facts),
                .seed = std::random_device()(),
                .openTypeface = host::openTypeface});
+    host::Window window("Lanternpaw", kFirstWindowSize);
+    host::Renderer renderer(host::Renderer::Loading::Streamed);
+    host::SoundDevice sound;
 
     // Caught while the game still stands, so that the error gets into its report.
     return engine::log::guarded([&] { runFrames(game, window, renderer, sound); });

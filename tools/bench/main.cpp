@@ -124,8 +124,9 @@ private:
     }
 
     void frame(std::span<const engine::InputEvent> input, bool draw) {
-        // A scene that loads in the background has seconds for it in play, and these frames take no time.
-        if (engine::scenes().changeDue()) std::this_thread::sleep_for(50ms);
+        // A scene that loads in the background has seconds for it in play, and these frames take no time. The title
+        // is read at the start, where the game doesn't wait for it either.
+        if (engine::scenes().changeDue() && engine::scenes().entered() > 0) std::this_thread::sleep_for(50ms);
         const int scenesBefore = engine::scenes().entered();
         const auto start = Stopwatch::now();
         game.engine().frame(engine::Clock::kDefaultStep, input);
@@ -146,11 +147,12 @@ private:
     }
 
     std::filesystem::path routes;
+    // As in the game, the title is read while the window opens.
+    Game game{{.assetRoots = host::assetRoots(), .openTypeface = host::openTypeface},
+              {ServiceOptions::kRepeatableDelay}};
     host::Window window{"Lanternpaw", kWindowSize};
     host::Renderer renderer{host::Renderer::Loading::Streamed};
     host::SoundDevice sound;
-    Game game{{.assetRoots = host::assetRoots(), .openTypeface = host::openTypeface},
-              {ServiceOptions::kRepeatableDelay}};
     engine::DrawList picture;
     std::vector<double> logic, drawn;
 };
