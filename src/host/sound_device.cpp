@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "host/clip_decoder.h"
+#include "host/track_stream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -24,8 +25,11 @@ constexpr int kChannels = 48;
 /// One-shots leave the first channels to the sources, so no burst of effects can keep the music from starting.
 constexpr int kSourceChannels = 16;
 constexpr int kBufferFrames = 512;
-constexpr int kStopFade = 60;         // milliseconds
+constexpr int kStopFade = 60; // milliseconds
+/// Longer clips are tracks, which are streamed.
 constexpr float kLongestKeptClip = 8; // seconds
+/// What a streamed channel plays, over and over, for its effect to write the track into.
+constexpr std::size_t kCarrierSamples = 4096;
 
 /// Channels are mixed this many times too quietly, so their sum has room; the limiter brings it back up.
 constexpr float kHeadroom = 2;
@@ -47,6 +51,15 @@ void limit(void*, Uint8* stream, int bytes) {
         if (level > kLimiterKnee) level = kLimiterKnee + kRange * std::tanh((level - kLimiterKnee) / kRange);
         sample = static_cast<Sint16>(std::copysign(level * kFullScale, sample));
     }
+}
+
+bool isTrack(const Clip* clip) {
+    return clip && clip->length > kLongestKeptClip;
+}
+
+void playStream(int /*channel*/, void* samples, int bytes, void* stream) {
+    static_cast<TrackStream*>(stream)->fill(
+        std::span(static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)));
 }
 
 int mixerVolume(float volume) {
@@ -93,6 +106,7 @@ public:
         Mix_ChannelFinished(nullptr);
         Mix_HaltChannel(-1);
         for (auto& followUp : followUps) followUp = nullptr;
+        streams = {};
     }
 
     void carryOut(const SoundCommand& command) {
@@ -128,6 +142,10 @@ private:
         for (int channel = first; channel < end; ++channel) {
             if (!isFree(channel)) continue;
             voices[channel] = {command.source, command.clip, command.thenLoop, command.volume};
+            // The channel is silent, so the mixer has let go of what it streamed.
+            streams[channel].reset();
+            if (command.clip && (isTrack(command.clip) || isTrack(command.thenLoop)))
+                streams[channel] = std::make_unique<TrackStream>(*command.clip, command.thenLoop);
             return;
         }
     }
@@ -166,6 +184,7 @@ private:
     }
 
     void feed(int channel) {
+        if (streams[channel]) return feedStream(channel, *streams[channel]);
         Voice& voice = voices[channel];
         Mix_Chunk* followUp = voice.thenLoop ? decodingOf(*voice.thenLoop).chunk() : nullptr;
         const bool goesOnByItself = followUps[channel].exchange(followUp) && !voice.waiting;
@@ -177,6 +196,25 @@ private:
         voice.waiting = nullptr;
         Mix_Volume(channel, mixerVolume(voice.volume));
         if (Mix_Chunk* chunk = decodingOf(*due).chunk()) Mix_PlayChannel(channel, chunk, 0);
+    }
+
+    /// The stream itself goes on from one pass to the next.
+    void feedStream(int channel, TrackStream& stream) {
+        Voice& voice = voices[channel];
+        stream.loopAfter(voice.thenLoop);
+        if (voice.waiting) {
+            if (Mix_Playing(channel) || !stream.ready()) return;
+            voice.waiting = nullptr;
+            Mix_Volume(channel, mixerVolume(voice.volume));
+            // Registered first, so that not one buffer of the carrier's silence goes out alone.
+            Mix_RegisterEffect(channel, playStream, nullptr, &stream);
+            Mix_PlayChannel(channel, carrier.get(), -1);
+        } else if (!Mix_Playing(channel)) {
+            // Stopped, or faded out: the mixer has let go of it.
+            streams[channel].reset();
+        } else if (stream.ended() && !voice.thenLoop) {
+            Mix_HaltChannel(channel);
+        }
     }
 
     Decoding& decodingOf(const Clip& clip) { return decodings.try_emplace(&clip, clip).first->second; }
@@ -200,6 +238,10 @@ private:
 
     std::array<Voice, kChannels> voices;
     std::map<const Clip*, Decoding> decodings;
+    std::array<std::unique_ptr<TrackStream>, kChannels> streams;
+    std::vector<std::int16_t> silence = std::vector<std::int16_t>(kCarrierSamples);
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> carrier{
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence.data()), std::span(silence).size_bytes()), Mix_FreeChunk};
 };
 
 SoundDevice::SoundDevice() {

@@ -141,12 +141,26 @@ TEST_F(SoundDeviceTest, CopiesOfAnEffectInOneFrameSoundAsOne) {
     expectRecorded({hum});
 }
 
+TEST_F(SoundDeviceTest, ATrackPlayedOnceEndsInSilenceAndLetsItsChannelGo) {
+    const Clip* intro = clip("music/boss-intro-2");
+    begin({{Kind::Play, 1, intro, 1}});
+    run(intro->length + 0.5f);
+    expectRecorded({intro});
+    const Samples heard = recorded();
+    EXPECT_LT(rmsDb(std::span(heard).last(kSamplesPerSecond / 4)), -90);
+    EXPECT_FALSE(Mix_Playing(-1));
+}
+
 TEST_F(SoundDeviceTest, ADamagedClipIsReportedOnceAndTheRestPlaysOn) {
     const Clip damaged{"effects/damaged", folder.path / "damaged.ogg", 1};
+    const Clip damagedTrack{"music/damaged", damaged.file, 60};
     engine::replaceFile(damaged.file, "OggS");
-    begin({{Kind::Play, 1, &damaged, 1, &damaged}, {Kind::OneShot, 0, clip("effects/win")}});
+    begin({{Kind::Play, 1, &damaged, 1, &damaged},
+           {Kind::Play, 2, &damagedTrack, 1, &damagedTrack},
+           {Kind::OneShot, 0, clip("effects/win")}});
     run(2);
-    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("damaged.ogg is not a playable clip")));
+    const auto reported = testing::HasSubstr("damaged.ogg is not a playable clip");
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(reported, reported));
 }
 
 TEST_F(SoundDeviceTest, WithoutADeviceCommandsAreIgnored) {
