@@ -74,6 +74,42 @@ TEST_F(Graphics, SlicesKeepTheirBordersUntilThereIsNoRoomForThem) {
     EXPECT_THAT(columns(0.375), ElementsAre(P(0, 0), P(0.125, 0.25), P(0.125, 0.5), P(0.375, 1)));
 }
 
+TEST_F(Graphics, TheSolidPartOfASpriteIsPaintedWithoutBlendingAndTheRestAsBefore) {
+    const Sprite sprite{.bounds = {0, 0, 2, 2}, .quad = {0, 0, 2, 2}, .uv = {0, 0, 1, 1}, .solid = {0.5, 1, 1, 0.5}};
+    const Material water;
+    struct Case {
+        Brush brush;
+        Rect area;
+        SpriteMode mode;
+        float solidArea;
+    };
+    for (const auto& [brush, area, mode, solidArea] :
+         {Case{{.solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0.5f},
+          {{.solidApart = true}, {0, 0, 5, 2}, SpriteMode::RepeatX, 1.25f},
+          {{}, {0, 0, 2, 2}, SpriteMode::Stretch, 0},
+          {{.color = {1, 1, 1, 0.5f}, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0},
+          {{.additive = true, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0},
+          {{.material = &water, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0}}) {
+        Mesh mesh;
+        drawSprite(mesh, sprite, {}, area, mode, brush);
+        float opaque = 0, all = 0;
+        const auto& vertices = mesh.vertices();
+        for (const Mesh::Batch& batch : mesh.batches()) {
+            for (std::size_t i = batch.firstIndex / 6 * 4; i < (batch.firstIndex + batch.indexCount) / 6 * 4; i += 4) {
+                const Vec2 size = vertices[i + 2].position - vertices[i].position;
+                (batch.paint.opaque ? opaque : all) += size.x * size.y;
+                // Each piece shows its own part of the picture, whichever way it is painted.
+                const Vec2 shown = vertices[i + 2].uv - vertices[i].uv;
+                EXPECT_NEAR(std::fmod(vertices[i].position.x, 2.f) / 2, vertices[i].uv.x, 1e-5f);
+                EXPECT_NEAR(size.y / 2, -shown.y, 1e-5f);
+            }
+        }
+        EXPECT_NEAR(opaque, solidArea, 1e-5f) << solidArea;
+        EXPECT_NEAR(opaque + all, area.width * area.height, 1e-5f) << "nothing is left out or painted twice";
+        EXPECT_LE(mesh.batches().size(), 2u);
+    }
+}
+
 TEST_F(Graphics, TheFittedCameraHasWholePixelsToAUnitAndDoesNotDrift) {
     loadScene("objects:\n  - {name: camera, Camera: {orthographicSize: 3.6}, PixelPerfectCamera: {}}");
     for (const auto& [height, size] : {std::pair{768.f, 384.f / 107}, {500.f, 250.f / 70}, {720.f, 3.6f}}) {

@@ -53,6 +53,15 @@ TEST_F(BakeTest, TrimsToWhatShowsAndMeasuresFromThePivot) {
     EXPECT_EQ(texel("test/art", 0, 0), (bake::Texel{255, 0, 0, 0})) << "a black margin would darken the outline";
 }
 
+TEST_F(BakeTest, MeasuresTheOpaquePartThatFilteringCannotSeeBeyond) {
+    bakeDrawing("viewBox='0 0 400 200'><view id='big' viewBox='0 0 200 200'/><view id='small' viewBox='200 0 200 200'/>"
+                "<rect x='20' y='10' width='120' height='100' fill='red'/>"
+                "<rect x='300' y='10' width='60' height='100' fill='red'/>");
+
+    EXPECT_THAT(pixels("test/art/big", "solid"), ElementsAre(-79, -9, 39, 89)) << "a texel in from the clear edge";
+    EXPECT_FALSE(index["test/art/small"].contains("solid")) << "too narrow to be worth a draw of its own";
+}
+
 TEST_F(BakeTest, LeavesNineSlicedSpritesWhole) {
     bakeDrawing("viewBox='0 0 32 32' data-border='1 2 3 4'><circle cx='16' cy='16' r='4'/>");
 

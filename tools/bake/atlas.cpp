@@ -14,6 +14,8 @@ constexpr double kPixelsPerUnit = 128;
 constexpr int kMaxPageTexels = 2048;
 constexpr int kPageWidthStepTexels = 64;
 constexpr int kExtrusionTexels = 2;
+/// An opaque part smaller than this each way isn't worth drawing apart from the rest.
+constexpr int kLeastSolidTexels = 64;
 
 /// One page's worth of packing. A rectangle's id is its sprite's index.
 struct Layout {
@@ -78,6 +80,14 @@ Area extruded(Area area) {
             area.height + 2 * kExtrusionTexels};
 }
 
+/// A part of `frame`'s copy, measured in the picture and cut down to `kept`.
+Area within(Area part, Area frame, Area kept) {
+    const int left = std::max(frame.x + part.x, kept.x), top = std::max(frame.y + part.y, kept.y);
+    const int right = std::min(frame.x + part.x + part.width, kept.x + kept.width);
+    const int bottom = std::min(frame.y + part.y + part.height, kept.y + kept.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
 std::array<double, 4> uvOf(const stbrp_rect& rect, const Layout& layout) {
     const double width = layout.width, height = layout.height;
     return {(rect.x + kExtrusionTexels) / width, (rect.y + kExtrusionTexels) / height,
@@ -102,12 +112,16 @@ void Atlas::add(const std::string& sheetName, const Sheet& sheet, const Image& r
             throw fault("is over " + std::to_string(kMaxPageTexels - 2 * kExtrusionTexels) +
                         " texels long; lower its data-density");
         image.bleedColour();
+        // Found in the extruded copy, since filtering at the quad's edge reads the texels beyond it.
+        const Area solid = within(image.solidArea(), extruded(kept), kept);
 
         _sprites.push_back({name, std::move(image)});
         _measures[name] = {{"quad", worldEdges(kept, picture, view)},
                            {"bounds", worldEdges(whole, picture, view)},
                            {"border", worldBorder(view)},
                            {"opaque", picture.opaque()}};
+        if (std::min(solid.width, solid.height) >= kLeastSolidTexels)
+            _measures[name]["solid"] = worldEdges(solid, picture, view);
     }
 }
 

@@ -33,7 +33,8 @@ Atlas Atlas::load(const std::string& name) try {
                                  .quad = rectOf(entry.at("quad")),
                                  .uv = rectOf(entry.at("uv")),
                                  .border = edgesOf(entry.at("border")),
-                                 .opaque = entry.at("opaque")};
+                                 .opaque = entry.at("opaque"),
+                                 .solid = entry.contains("solid") ? rectOf(entry.at("solid")) : Rect{}};
     return atlas;
 } catch (const nlohmann::json::exception& failure) {
     throw MissingAsset(fileOf(name) + " is damaged: " + failure.what());
@@ -51,6 +52,13 @@ struct Stretch {
 
 Stretch along(int axis, const Rect& rect) {
     return {rect.min()[axis], rect.max()[axis]};
+}
+
+/// Where the sprite's solid part lies along one axis, as a share of its quad.
+Stretch shareOf(const Sprite& sprite, int axis) {
+    const Stretch quad = along(axis, sprite.quad);
+    const Stretch solid = along(axis, sprite.solid);
+    return {quad.shareOf(solid.from), quad.shareOf(solid.to)};
 }
 
 /// A stretch of the area, and the share of the sprite's quad that it shows.
@@ -110,21 +118,50 @@ std::vector<Slice> cutAt(float from, std::vector<Slice> slices) {
     return slices;
 }
 
+/// Cuts the slices where they cross into and out of `solid`, a stretch of the quad's share. Says which lie inside it.
+std::vector<std::pair<Slice, bool>> splitAt(std::span<const Slice> slices, Stretch solid) {
+    std::vector<std::pair<Slice, bool>> pieces;
+    for (const Slice& slice : slices) {
+        const float cuts[] = {slice.shows.from, std::clamp(solid.from, slice.shows.from, slice.shows.to),
+                              std::clamp(solid.to, slice.shows.from, slice.shows.to), slice.shows.to};
+        // Each cut is placed once, so that neighbouring pieces share their edge exactly.
+        float placed[std::size(cuts)];
+        for (std::size_t i = 0; i < std::size(cuts); ++i)
+            placed[i] = i == 0                     ? slice.place.from
+                        : i == std::size(cuts) - 1 ? slice.place.to
+                                                   : slice.place.at(slice.shows.shareOf(cuts[i]));
+        for (std::size_t i = 0; i + 1 < std::size(cuts); ++i)
+            if (cuts[i + 1] > cuts[i]) pieces.push_back({{{placed[i], placed[i + 1]}, {cuts[i], cuts[i + 1]}}, i == 1});
+    }
+    return pieces;
+}
+
 void drawSlices(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area,
                 std::span<const Slice> columns, std::span<const Slice> rows, const Brush& brush) {
     const Tint tint = tintOf(brush.color, brush.additive);
-    const Paint paint{sprite.texture, brush.material, sprite.opaque && tint.a == UINT8_MAX && !brush.material};
+    const bool canBeOpaque = tint.a == UINT8_MAX && !brush.material;
+    const Paint blended{sprite.texture, brush.material, sprite.opaque && canBeOpaque};
+    const Paint opaque{sprite.texture, nullptr, true};
+    // Blending costs much of a software renderer's time, so the part that is opaque throughout is painted without it.
+    const bool split = brush.solidApart && canBeOpaque && !sprite.opaque && sprite.solid.width > 0;
+    const Stretch everything{0, 1};
+    const auto cutColumns = splitAt(columns, split ? shareOf(sprite, 0) : everything);
+    const auto cutRows = splitAt(rows, split ? shareOf(sprite, 1) : everything);
     const Vec2 right = rotated({place.scale.x, 0}, place.angle);
     const Vec2 up = rotated({0, place.scale.y}, place.angle);
-    for (const Slice& row : rows) {
-        for (const Slice& column : columns) {
-            const auto corner = [&](float x, float y) {
-                const Vec2 point(column.place.at(x), row.place.at(y));
-                return Vertex{Vec2(place.position) + point.x * right + point.y * up,
-                              sprite.uv.min() + sprite.uv.size() * Vec2(column.shows.at(x), 1 - row.shows.at(y)), tint,
-                              (point - area.min()) / area.size()};
-            };
-            mesh.addQuad(paint, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+    // The blended pieces first, then the opaque ones: they don't overlap, and each kind then makes one draw call.
+    for (const bool solid : {false, true}) {
+        for (const auto& [row, rowInside] : cutRows) {
+            for (const auto& [column, columnInside] : cutColumns) {
+                if ((split && rowInside && columnInside) != solid) continue;
+                const auto corner = [&](float x, float y) {
+                    const Vec2 point(column.place.at(x), row.place.at(y));
+                    return Vertex{Vec2(place.position) + point.x * right + point.y * up,
+                                  sprite.uv.min() + sprite.uv.size() * Vec2(column.shows.at(x), 1 - row.shows.at(y)),
+                                  tint, (point - area.min()) / area.size()};
+                };
+                mesh.addQuad(solid ? opaque : blended, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+            }
         }
     }
 }

@@ -25,6 +25,8 @@ struct Sprite {
     /// The left, bottom, right and top edges that slicing doesn't stretch.
     Vec4 border{0};
     bool opaque = false;
+    /// A part of the quad that is opaque, and so can be painted without blending. Empty if it has none worth it.
+    Rect solid;
 };
 
 /// How a sprite fills an area that is not its own size.
@@ -39,6 +41,8 @@ struct Brush {
     Color color = kWhite;
     bool additive = false;
     const Material* material = nullptr;
+    /// Paints the sprite's solid part without blending, in a draw call of its own, where colour and material allow.
+    bool solidApart = false;
 };
 
 /// Paints the sprite with its pivot at `place`.

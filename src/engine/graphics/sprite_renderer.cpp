@@ -27,15 +27,20 @@ Rect SpriteRenderer::opaqueArea() const {
 }
 
 void SpriteRenderer::draw(Mesh& mesh, const Rect& visible) const {
+    // A draw call more pays for itself only where the solid part is large on screen.
+    constexpr float kLeastSolidSquareUnits = 1;
     Transform placed = place();
-    if (mode == SpriteMode::Stretch && bounds().y >= visible.y) return drawSprite(mesh, *sprite, placed, brush());
-    if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, sprite->bounds, mode, brush(), visible);
+    Brush painted = brush();
+    painted.solidApart = sprite->solid.width * sprite->solid.height * std::abs(placed.scale.x * placed.scale.y) >=
+                         kLeastSolidSquareUnits;
+    if (mode == SpriteMode::Stretch && bounds().y >= visible.y) return drawSprite(mesh, *sprite, placed, painted);
+    if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, sprite->bounds, mode, painted, visible);
 
     // The scale sizes the area, and only its mirroring is left for the pieces.
     const Vec2 size = glm::abs(placed.scale);
     placed.scale = glm::sign(placed.scale);
     const Rect area = Rect::between(sprite->bounds.min() * size, sprite->bounds.max() * size);
-    drawSprite(mesh, *sprite, placed, area, mode, brush(), visible);
+    drawSprite(mesh, *sprite, placed, area, mode, painted, visible);
 }
 
 } // namespace engine
