@@ -105,6 +105,7 @@ private:
     /// Painting to prepare the shaders, where it can't be seen, which a scene does once at most.
     bool rehearsing = false;
     int rehearsed = -1;
+    bool shownBefore = false;
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{};
     std::map<std::string, GlProgram> programs;
@@ -138,12 +139,15 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     beginFrame(list, size);
     // While pictures stream in, a new scene's first frame has had the scene built, and a frame that hands pictures
     // over has had that work: either would be late if it painted as well. The screen is dark at a change anyway.
+    // The first scene of all is shown as soon as it can be, since the player is waiting for the game to start.
+    const bool paced = textures.streaming() && shownBefore;
     const bool entered = std::exchange(scene, list.scene) != list.scene;
     if (entered) sceneShown = false;
-    if (entered && textures.streaming()) textures.holdUploads();
+    if (!paced) textures.liftUploadLimit();
+    if (entered && paced) textures.holdUploads();
     bool ready = sceneShown || (picturesArrived(list) && !textures.busy());
     // A shader's first draw costs the software driver a long frame, which is better had in the dark, on one pixel.
-    if (ready && !sceneShown && textures.streaming() && rehearsed != scene && !shadersUsed(list)) {
+    if (ready && !sceneShown && paced && rehearsed != scene && !shadersUsed(list)) {
         rehearsed = scene;
         rehearsing = true;
         paint(list);
@@ -154,6 +158,7 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     // The driver's first frame is by far its slowest, and is best got over while the first pictures are read.
     if (sceneShown || programs.empty()) paint(list);
     if (!sceneShown) clearTo({0, 0, 0, 1});
+    shownBefore = shownBefore || sceneShown;
     textures.endFrame(list.scene);
 }
 

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <future>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -50,6 +51,8 @@ public:
     bool streaming() const { return streams; }
     /// Hands no page to OpenGL until the frame ends.
     void holdUploads() { uploadBudget = 0; }
+    /// Hands over every page that has arrived, however long it takes, until the frame ends.
+    void liftUploadLimit() { uploadBudget = std::numeric_limits<double>::infinity(); }
     /// This frame has handed pages to OpenGL, or was kept from it, and has little time left for painting.
     bool busy() const { return uploadBudget < kUploadMicrosecondsPerFrame; }
     std::size_t count() const { return loaded.size(); }

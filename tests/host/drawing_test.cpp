@@ -99,6 +99,9 @@ TEST_F(Drawing, APageOutlastsOneSceneThatDoesNotUseIt) {
 TEST_F(Drawing, AStreamedSceneStaysDarkUntilItsLargePageIsWhollyIn) {
     show("\n  - {scale: [3, 3], SpriteRenderer: {sprite: chapter1/moon}}");
     host::Offscreen streamed(host::Renderer::Loading::Streamed);
+    // The game's first scene is shown as soon as it can be, and only later ones are paced.
+    streamed.render(DrawList{.scene = photographer.list.scene - 1}, device().screenSize);
+    ASSERT_TRUE(streamed.renderer().sceneShown());
     const auto frame = [&] { return streamed.render(photographer.list, device().screenSize); };
     host::Picture seen = frame();
     EXPECT_THAT(seen.at(100, 100), IsColor(0, 0, 0));
