@@ -75,7 +75,7 @@ TEST_F(Graphics, SlicesKeepTheirBordersUntilThereIsNoRoomForThem) {
 }
 
 TEST_F(Graphics, TheSolidPartOfASpriteIsPaintedWithoutBlendingAndTheRestAsBefore) {
-    const Sprite sprite{.bounds = {0, 0, 2, 2}, .quad = {0, 0, 2, 2}, .uv = {0, 0, 1, 1}, .solid = {{0.5, 1, 1, 0.5}}};
+    const Sprite sprite{.bounds = {0, 0, 2, 2}, .quad = {0, 0, 2, 2}, .uv = {0, 0, 1, 1}, .solid = {0.5, 1, 1, 0.5}};
     const Material water;
     struct Case {
         Brush brush;

@@ -58,9 +58,7 @@ TEST_F(BakeTest, MeasuresTheOpaquePartThatFilteringCannotSeeBeyond) {
                 "<rect x='20' y='10' width='120' height='100' fill='red'/>"
                 "<rect x='300' y='10' width='60' height='100' fill='red'/>");
 
-    std::vector<double> solid = index["test/art/big"]["solid"].at(0);
-    for (double& edge : solid) edge *= 128;
-    EXPECT_THAT(solid, ElementsAre(-79, -9, 39, 89)) << "a texel in from the clear edge";
+    EXPECT_THAT(pixels("test/art/big", "solid"), ElementsAre(-79, -9, 39, 89)) << "a texel in from the clear edge";
     EXPECT_FALSE(index["test/art/small"].contains("solid")) << "too narrow to be worth a draw of its own";
 }
 

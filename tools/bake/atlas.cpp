@@ -16,8 +16,6 @@ constexpr int kPageWidthStepTexels = 64;
 constexpr int kExtrusionTexels = 2;
 /// An opaque part smaller than this each way isn't worth drawing apart from the rest.
 constexpr int kLeastSolidTexels = 64;
-/// Each one more cuts the sprite into more pieces.
-constexpr int kMostSolidParts = 3;
 
 /// One page's worth of packing. A rectangle's id is its sprite's index.
 struct Layout {
@@ -115,17 +113,15 @@ void Atlas::add(const std::string& sheetName, const Sheet& sheet, const Image& r
                         " texels long; lower its data-density");
         image.bleedColour();
         // Found in the extruded copy, since filtering at the quad's edge reads the texels beyond it.
-        std::vector<Area> solids = image.solidAreas(kMostSolidParts, kLeastSolidTexels);
-        for (Area& solid : solids) solid = within(solid, extruded(kept), kept);
-        std::erase_if(solids,
-                      [](const Area& solid) { return std::min(solid.width, solid.height) < kLeastSolidTexels; });
+        const Area solid = within(image.solidArea(), extruded(kept), kept);
 
         _sprites.push_back({name, std::move(image)});
         _measures[name] = {{"quad", worldEdges(kept, picture, view)},
                            {"bounds", worldEdges(whole, picture, view)},
                            {"border", worldBorder(view)},
                            {"opaque", picture.opaque()}};
-        for (const Area& solid : solids) _measures[name]["solid"].push_back(worldEdges(solid, picture, view));
+        if (std::min(solid.width, solid.height) >= kLeastSolidTexels)
+            _measures[name]["solid"] = worldEdges(solid, picture, view);
     }
 }
 

@@ -32,38 +32,23 @@ bool Image::opaque() const {
     return std::ranges::all_of(_texels, [](Texel texel) { return texel.a == UINT8_MAX; });
 }
 
-std::vector<Area> Image::solidAreas(int most, int least) const {
+Area Image::solidArea() const {
     // A texel is solid when it and its neighbours are opaque: filtering within it reaches no further.
     const auto opaqueAt = [&](int x, int y) {
         return at(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1)).a == UINT8_MAX;
     };
-    std::vector<bool> solid(_texels.size());
-    for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) {
-            bool all = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) all = all && opaqueAt(x + dx, y + dy);
-            solid[y * _width + x] = all;
-        }
-    }
-    std::vector<Area> found;
-    while (std::ssize(found) < most) {
-        const Area best = largestRectangle(solid);
-        if (std::min(best.width, best.height) < least) break;
-        found.push_back(best);
-        for (int y = best.y; y < best.y + best.height; ++y)
-            std::fill_n(solid.begin() + y * _width + best.x, best.width, false);
-    }
-    return found;
-}
-
-Area Image::largestRectangle(const std::vector<bool>& cells) const {
-    // Row by row, each column's run of cells ending there; the largest rectangle under that skyline.
+    const auto solid = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (!opaqueAt(x + dx, y + dy)) return false;
+        return true;
+    };
+    // Row by row, each column's run of solid texels ending there; the largest rectangle under that skyline.
     std::vector<int> heights(_width + 1, 0);
     std::vector<int> rising;
     Area best{0, 0, 0, 0};
     for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) heights[x] = cells[y * _width + x] ? heights[x] + 1 : 0;
+        for (int x = 0; x < _width; ++x) heights[x] = solid(x, y) ? heights[x] + 1 : 0;
         rising.clear();
         for (int x = 0; x <= _width; ++x) {
             while (!rising.empty() && heights[rising.back()] >= heights[x]) {

@@ -31,9 +31,8 @@ public:
     const Texel& at(int x, int y) const { return _texels[y * _width + x]; }
 
     bool opaque() const;
-    /// Up to `most` rectangles, largest first, that filtering reads only opaque texels in, counting the edge as
-    /// repeated. Each is at least `least` texels each way, and none overlaps another.
-    std::vector<Area> solidAreas(int most, int least) const;
+    /// The largest rectangle that filtering reads only opaque texels in, counting the edge as repeated; empty if none.
+    Area solidArea() const;
     /// What shows, with one clear texel around it where there is room, so that a turned sprite keeps smooth edges.
     Area visibleArea() const;
     /// A copy of the area. Where it reaches outside the picture, the edge is repeated.
@@ -43,9 +42,6 @@ public:
     void bleedColour();
 
 private:
-    /// The largest rectangle of the cells that are set, one to a texel.
-    Area largestRectangle(const std::vector<bool>& cells) const;
-
     int _width, _height;
     std::vector<Texel> _texels;
 };

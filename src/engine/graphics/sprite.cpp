@@ -23,13 +23,6 @@ Rect rectOf(const nlohmann::json& list) {
     return Rect::between({edges[0], edges[1]}, {edges[2], edges[3]});
 }
 
-std::vector<Rect> solidOf(const nlohmann::json& entry) {
-    std::vector<Rect> parts;
-    if (entry.contains("solid"))
-        for (const auto& part : entry.at("solid")) parts.push_back(rectOf(part));
-    return parts;
-}
-
 Atlas Atlas::load(const std::string& name) try {
     Atlas atlas;
     const auto index = nlohmann::json::parse(assets().text(fileOf(name)));
@@ -41,7 +34,7 @@ Atlas Atlas::load(const std::string& name) try {
                                  .uv = rectOf(entry.at("uv")),
                                  .border = edgesOf(entry.at("border")),
                                  .opaque = entry.at("opaque"),
-                                 .solid = solidOf(entry)};
+                                 .solid = entry.contains("solid") ? rectOf(entry.at("solid")) : Rect{}};
     return atlas;
 } catch (const nlohmann::json::exception& failure) {
     throw MissingAsset(fileOf(name) + " is damaged: " + failure.what());
@@ -61,10 +54,11 @@ Stretch along(int axis, const Rect& rect) {
     return {rect.min()[axis], rect.max()[axis]};
 }
 
-/// A solid part of the sprite, as a share of its quad.
-Rect shareOf(const Sprite& sprite, const Rect& solid) {
-    return Rect::between((solid.min() - sprite.quad.min()) / sprite.quad.size(),
-                         (solid.max() - sprite.quad.min()) / sprite.quad.size());
+/// Where the sprite's solid part lies along one axis, as a share of its quad.
+Stretch shareOf(const Sprite& sprite, int axis) {
+    const Stretch quad = along(axis, sprite.quad);
+    const Stretch solid = along(axis, sprite.solid);
+    return {quad.shareOf(solid.from), quad.shareOf(solid.to)};
 }
 
 /// A stretch of the area, and the share of the sprite's quad that it shows.
@@ -124,32 +118,22 @@ std::vector<Slice> cutAt(float from, std::vector<Slice> slices) {
     return slices;
 }
 
-/// Cuts the slices where the edges of the solid parts cross them, at these shares of the quad.
-std::vector<Slice> cutAt(std::span<const Slice> slices, std::span<const float> edges) {
-    std::vector<Slice> pieces;
-    std::vector<float> cuts;
+/// Cuts the slices where they cross into and out of `solid`, a stretch of the quad's share. Says which lie inside it.
+std::vector<std::pair<Slice, bool>> splitAt(std::span<const Slice> slices, Stretch solid) {
+    std::vector<std::pair<Slice, bool>> pieces;
     for (const Slice& slice : slices) {
-        cuts = {slice.shows.from};
-        for (const float edge : edges)
-            if (edge > slice.shows.from && edge < slice.shows.to) cuts.push_back(edge);
-        cuts.push_back(slice.shows.to);
+        const float cuts[] = {slice.shows.from, std::clamp(solid.from, slice.shows.from, slice.shows.to),
+                              std::clamp(solid.to, slice.shows.from, slice.shows.to), slice.shows.to};
         // Each cut is placed once, so that neighbouring pieces share their edge exactly.
-        float from = slice.place.from;
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            const float to = i + 2 == cuts.size() ? slice.place.to : slice.place.at(slice.shows.shareOf(cuts[i + 1]));
-            pieces.push_back({{from, to}, {cuts[i], cuts[i + 1]}});
-            from = to;
-        }
+        float placed[std::size(cuts)];
+        for (std::size_t i = 0; i < std::size(cuts); ++i)
+            placed[i] = i == 0                     ? slice.place.from
+                        : i == std::size(cuts) - 1 ? slice.place.to
+                                                   : slice.place.at(slice.shows.shareOf(cuts[i]));
+        for (std::size_t i = 0; i + 1 < std::size(cuts); ++i)
+            if (cuts[i + 1] > cuts[i]) pieces.push_back({{{placed[i], placed[i + 1]}, {cuts[i], cuts[i + 1]}}, i == 1});
     }
     return pieces;
-}
-
-/// The shares of the quad at which the solid parts begin and end along one axis, in order.
-std::vector<float> edgesOf(std::span<const Rect> solid, int axis) {
-    std::vector<float> edges;
-    for (const Rect& part : solid) edges.insert(edges.end(), {part.min()[axis], part.max()[axis]});
-    std::ranges::sort(edges);
-    return edges;
 }
 
 void drawSlices(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area,
@@ -158,28 +142,25 @@ void drawSlices(Mesh& mesh, const Sprite& sprite, const Transform& place, const 
     const bool canBeOpaque = tint.a == UINT8_MAX && !brush.material;
     const Paint blended{sprite.texture, brush.material, sprite.opaque && canBeOpaque};
     const Paint opaque{sprite.texture, nullptr, true};
-    // Blending costs much of a software renderer's time, so the parts that are opaque throughout are painted without.
-    std::vector<Rect> solid;
-    if (brush.solidApart && canBeOpaque && !sprite.opaque)
-        for (const Rect& part : sprite.solid) solid.push_back(shareOf(sprite, part));
-    const std::vector<Slice> cutColumns = cutAt(columns, edgesOf(solid, 0));
-    const std::vector<Slice> cutRows = cutAt(rows, edgesOf(solid, 1));
+    // Blending costs much of a software renderer's time, so the part that is opaque throughout is painted without it.
+    const bool split = brush.solidApart && canBeOpaque && !sprite.opaque && sprite.solid.width > 0;
+    const Stretch everything{0, 1};
+    const auto cutColumns = splitAt(columns, split ? shareOf(sprite, 0) : everything);
+    const auto cutRows = splitAt(rows, split ? shareOf(sprite, 1) : everything);
     const Vec2 right = rotated({place.scale.x, 0}, place.angle);
     const Vec2 up = rotated({0, place.scale.y}, place.angle);
     // The blended pieces first, then the opaque ones: they don't overlap, and each kind then makes one draw call.
-    for (const bool painted : {false, true}) {
-        for (const Slice& row : cutRows) {
-            for (const Slice& column : cutColumns) {
-                const Vec2 middle(column.shows.at(0.5f), row.shows.at(0.5f));
-                if (std::ranges::any_of(solid, [&](const Rect& part) { return part.contains(middle); }) != painted)
-                    continue;
+    for (const bool solid : {false, true}) {
+        for (const auto& [row, rowInside] : cutRows) {
+            for (const auto& [column, columnInside] : cutColumns) {
+                if ((split && rowInside && columnInside) != solid) continue;
                 const auto corner = [&](float x, float y) {
                     const Vec2 point(column.place.at(x), row.place.at(y));
                     return Vertex{Vec2(place.position) + point.x * right + point.y * up,
                                   sprite.uv.min() + sprite.uv.size() * Vec2(column.shows.at(x), 1 - row.shows.at(y)),
                                   tint, (point - area.min()) / area.size()};
                 };
-                mesh.addQuad(painted ? opaque : blended, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+                mesh.addQuad(solid ? opaque : blended, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
             }
         }
     }

@@ -25,8 +25,8 @@ struct Sprite {
     /// The left, bottom, right and top edges that slicing doesn't stretch.
     Vec4 border{0};
     bool opaque = false;
-    /// Parts of the quad that are opaque, and so can be painted without blending, if it has any worth it.
-    std::vector<Rect> solid;
+    /// A part of the quad that is opaque, and so can be painted without blending. Empty if it has none worth it.
+    Rect solid;
 };
 
 /// How a sprite fills an area that is not its own size.

@@ -31,9 +31,8 @@ void SpriteRenderer::draw(Mesh& mesh, const Rect& visible) const {
     constexpr float kLeastSolidSquareUnits = 1;
     Transform placed = place();
     Brush painted = brush();
-    float solidArea = 0;
-    for (const Rect& part : sprite->solid) solidArea += part.width * part.height;
-    painted.solidApart = solidArea * std::abs(placed.scale.x * placed.scale.y) >= kLeastSolidSquareUnits;
+    painted.solidApart = sprite->solid.width * sprite->solid.height * std::abs(placed.scale.x * placed.scale.y) >=
+                         kLeastSolidSquareUnits;
     if (mode == SpriteMode::Stretch && bounds().y >= visible.y) return drawSprite(mesh, *sprite, placed, painted);
     if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, sprite->bounds, mode, painted, visible);
 
