@@ -60,14 +60,14 @@ void Engine::frame(float seconds, std::span<const InputEvent> events) {
     input().serveCapture();
 
     while (clock().nextStep()) {
-        stage().callEach(&Component::fixedUpdate);
+        stage().callEach(FrameCall::FixedUpdate);
         physics().step(clock().step());
     }
 
-    stage().callEach(&Component::update);
+    stage().callEach(FrameCall::Update);
     stage().advanceRoutines();
-    stage().callEach(&Component::animate);
-    stage().callEach(&Component::lateUpdate);
+    stage().callEach(FrameCall::Animate);
+    stage().callEach(FrameCall::LateUpdate);
     stage().destroyDue();
     audio().endFrame();
 }

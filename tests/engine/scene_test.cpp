@@ -41,11 +41,26 @@ private:
     void note(const char* what) const { diary.push_back(object().name + " " + what); }
 };
 
+/// Writes down its frame calls; "a" makes another ticker in its first.
+class Ticker : public Component {
+public:
+    static void describe(Type<Ticker>&) {}
+
+    void update() override {
+        diary.push_back(object().name + " update");
+        if (object().name == "a" && !std::exchange(spawned, true)) stage().create("b")->add<Ticker>();
+    }
+    void lateUpdate() override { diary.push_back(object().name + " late"); }
+
+private:
+    bool spawned = false;
+};
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
         diary.clear();
-        registry().add<Witness>("Witness");
+        registry().add<Witness>("Witness").add<Ticker>("Ticker");
     }
 };
 
@@ -131,6 +146,17 @@ TEST_F(SceneTest, DestructionWaitsForTheFramesEndAndSparesWhatOutlivesItsParent)
     EXPECT_FALSE(a || b);
     EXPECT_THROW(b->destroy(), std::logic_error);
     EXPECT_TRUE(c->active());
+}
+
+TEST_F(SceneTest, FrameCallsReachThoseThatTakeThemInOrderFromTheNextCallAfterTheyAreMade) {
+    loadScene("objects: [{name: w, Witness: {}}, {name: a, Ticker: {}}, {name: v, Witness: {}}]");
+    std::erase_if(diary, [](const std::string& entry) { return entry.starts_with("w ") || entry.starts_with("v "); });
+    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("a update", "a late", "b late"));
+    step();
+    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("a update", "b update", "a late", "b late"));
+    object("a").destroy();
+    step();
+    EXPECT_THAT(diary, ElementsAre("b update", "b late"));
 }
 
 TEST_F(SceneTest, RoutinesWaitOnTheirOwnKindOfTimeAndEndWithTheirObject) {

@@ -5,12 +5,22 @@
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
 
+#include <bitset>
+
 namespace engine {
 
 class Collider;
 class Gizmos;
 struct Collision;
 struct ComponentType;
+
+/// The callbacks that the stage makes of every component in each frame.
+enum class FrameCall { FixedUpdate, Update, Animate, LateUpdate };
+constexpr std::size_t kFrameCalls = 4;
+
+constexpr std::size_t frameCallIndex(FrameCall call) {
+    return static_cast<std::size_t>(call);
+}
 
 /// A behaviour or a property of an object. What a callback throws is logged, and the frame goes on.
 class Component : public Tracked {
@@ -42,10 +52,11 @@ public:
     virtual void onEnable() {}
     /// Once, before the first frame callback.
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void animate() {}
-    virtual void lateUpdate() {}
+    /// Those that a component doesn't override are made once at most.
+    virtual void fixedUpdate() { leaveOut(FrameCall::FixedUpdate); }
+    virtual void update() { leaveOut(FrameCall::Update); }
+    virtual void animate() { leaveOut(FrameCall::Animate); }
+    virtual void lateUpdate() { leaveOut(FrameCall::LateUpdate); }
     virtual void onDisable() {}
     /// Only after an `awake`.
     virtual void onDestroy() {}
@@ -88,6 +99,9 @@ private:
     void refresh();
     void advanceRoutines();
     void report(const std::exception& failure) const;
+    /// A frame callback that does nothing: the stage stops making it.
+    void leaveOut(FrameCall call);
+    bool leftOut(FrameCall call) const { return idle.test(frameCallIndex(call)); }
 
     Object* owner = nullptr;
     const ComponentType* kind = nullptr;
@@ -96,6 +110,7 @@ private:
     bool awoken = false;
     bool live = false;
     bool started = false;
+    std::bitset<kFrameCalls> idle;
 };
 
 /// The object that a name in data means: `self`, `parent`, or the nearest one so named, looking first below `owner`,

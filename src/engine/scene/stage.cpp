@@ -84,6 +84,7 @@ Component& Stage::attach(Object& object, const ComponentType& type) {
     component.owner = &object;
     component.kind = &type;
     components.push_back(&component);
+    for (std::vector<Component*>& called : callees) called.push_back(&component);
     return component;
 }
 
@@ -149,12 +150,20 @@ void Stage::startNewcomers() {
     }
 }
 
-void Stage::callEach(void (Component::*callback)()) {
+void Stage::callEach(FrameCall call) {
+    static constexpr std::array<void (Component::*)(), kFrameCalls> kCallbacks{
+        &Component::fixedUpdate, &Component::update, &Component::animate, &Component::lateUpdate};
     startNewcomers();
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component& component = *components[i];
-        if (component.live && component.started && !component.owner->doomed())
-            component.guarded([&] { (component.*callback)(); });
+    std::vector<Component*>& called = callees[frameCallIndex(call)];
+    // Dropped before the walk and never during it, since a callback may make or destroy components.
+    if (foundIdle.test(frameCallIndex(call))) {
+        foundIdle.reset(frameCallIndex(call));
+        std::erase_if(called, [&](const Component* component) { return component->leftOut(call); });
+    }
+    for (std::size_t i = 0; i < called.size(); ++i) {
+        Component& component = *called[i];
+        if (component.live && component.started && !component.owner->doomed() && !component.leftOut(call))
+            component.guarded([&] { (component.*kCallbacks[frameCallIndex(call)])(); });
     }
 }
 
@@ -210,7 +219,9 @@ void Stage::destroyDoomed() {
                 if (!gone.contains(late)) late->setParent(nullptr);
             object->link(nullptr);
         }
-        std::erase_if(components, [&](const Component* component) { return gone.contains(component->owner); });
+        const auto isGone = [&](const Component* component) { return gone.contains(component->owner); };
+        std::erase_if(components, isGone);
+        for (std::vector<Component*>& called : callees) std::erase_if(called, isGone);
         std::erase_if(objects, [&](const auto& object) { return gone.contains(object.get()); });
     }
 }

@@ -45,7 +45,7 @@ public:
     void rehearse(std::span<const Template> plans);
     void clear();
     void startNewcomers();
-    void callEach(void (Component::*callback)());
+    void callEach(FrameCall call);
     /// Calls every component that is awake on an active object.
     void broadcast(const std::function<void(Component&)>& callback);
     void advanceRoutines();
@@ -73,6 +73,9 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<Component*> components;
+    /// For each frame call, the components that may still want it. Those found to want none are dropped from it.
+    std::array<std::vector<Component*>, kFrameCalls> callees;
+    std::bitset<kFrameCalls> foundIdle;
     std::vector<Ref<Object>> doomed;
     std::vector<Timer> timers;
     bool newcomers = false;
