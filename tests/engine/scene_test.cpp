@@ -52,6 +52,15 @@ public:
     }
     void lateUpdate() override { diary.push_back(object().name + " late"); }
 
+    /// Notes each frame that it goes on in, and in its second starts the same on `other`.
+    Routine tick(Ticker* other) {
+        for (int frame = 0;; ++frame) {
+            diary.push_back(object().name + " tick");
+            if (frame == 1 && other) other->run(other->tick(nullptr));
+            co_await nextFrame();
+        }
+    }
+
 private:
     bool spawned = false;
 };
@@ -157,6 +166,23 @@ TEST_F(SceneTest, FrameCallsReachThoseThatTakeThemInOrderFromTheNextCallAfterThe
     object("a").destroy();
     step();
     EXPECT_THAT(diary, ElementsAre("b update", "b late"));
+}
+
+TEST_F(SceneTest, RoutinesGoOnInTheOrderTheirComponentsWereMade) {
+    loadScene("objects: [{name: a, Ticker: {}}, {name: b, Ticker: {}}, {name: c, Ticker: {}}]");
+    Ticker &a = *object("a").get<Ticker>(), &b = *object("b").get<Ticker>(), &c = *object("c").get<Ticker>();
+    b.run(b.tick(&a));
+    diary.clear();
+    for (int frame = 0; frame < 2; ++frame) step();
+    std::erase_if(diary, [](const std::string& entry) { return !entry.ends_with("tick"); });
+    // Started during the walk, the routine of one made before goes on from the next frame, and of one made after at
+    // once.
+    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("b tick", "a tick", "a tick", "b tick"));
+    c.run(c.tick(nullptr));
+    diary.clear();
+    step();
+    std::erase_if(diary, [](const std::string& entry) { return !entry.ends_with("tick"); });
+    EXPECT_THAT(diary, ElementsAre("a tick", "b tick", "c tick"));
 }
 
 TEST_F(SceneTest, RoutinesWaitOnTheirOwnKindOfTimeAndEndWithTheirObject) {

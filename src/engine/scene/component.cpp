@@ -24,6 +24,7 @@ RoutineRef Component::run(Routine routine) {
     if (!owner->active()) return nullptr;
     const RoutineRef control = &routine.control();
     routines.push_back(std::move(routine));
+    stage().listAsRunning(*this);
     guarded([&] { routines.back().advance(); });
     return control;
 }

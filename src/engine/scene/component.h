@@ -111,6 +111,9 @@ private:
     bool live = false;
     bool started = false;
     std::bitset<kFrameCalls> idle;
+    /// Counts the components made before it.
+    std::uint64_t serial = 0;
+    bool listedAsRunning = false;
 };
 
 /// The object that a name in data means: `self`, `parent`, or the nearest one so named, looking first below `owner`,

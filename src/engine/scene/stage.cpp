@@ -83,6 +83,7 @@ Component& Stage::attach(Object& object, const ComponentType& type) {
     Component& component = *object.parts.emplace_back(type.create());
     component.owner = &object;
     component.kind = &type;
+    component.serial = made++;
     components.push_back(&component);
     for (std::vector<Component*>& called : callees) called.push_back(&component);
     return component;
@@ -175,8 +176,22 @@ void Stage::broadcast(const std::function<void(Component&)>& callback) {
 }
 
 void Stage::advanceRoutines() {
-    for (std::size_t i = 0; i < components.size(); ++i)
-        if (!components[i]->routines.empty()) components[i]->advanceRoutines();
+    advancing = true;
+    for (runningNow = 0; runningNow < running.size(); ++runningNow) running[runningNow]->advanceRoutines();
+    advancing = false;
+    std::erase_if(running, [](Component* component) {
+        if (!component->routines.empty()) return false;
+        component->listedAsRunning = false;
+        return true;
+    });
+}
+
+void Stage::listAsRunning(Component& component) {
+    if (std::exchange(component.listedAsRunning, true)) return;
+    const auto place = std::ranges::upper_bound(running, component.serial, {}, &Component::serial);
+    // One made before the component now going on waits for the next frame, as if the walk had passed it.
+    if (advancing && place - running.begin() <= static_cast<std::ptrdiff_t>(runningNow)) ++runningNow;
+    running.insert(place, &component);
 }
 
 void Stage::destroyLater(Object& object, float delay) {
@@ -222,6 +237,7 @@ void Stage::destroyDoomed() {
         const auto isGone = [&](const Component* component) { return gone.contains(component->owner); };
         std::erase_if(components, isGone);
         for (std::vector<Component*>& called : callees) std::erase_if(called, isGone);
+        std::erase_if(running, isGone);
         std::erase_if(objects, [&](const auto& object) { return gone.contains(object.get()); });
     }
 }

@@ -67,6 +67,7 @@ private:
     void startSoon() { newcomers = true; }
     void destroySoon(Object& object) { doomed.push_back(&object); }
     void destroyLater(Object& object, float delay);
+    void listAsRunning(Component& component);
     void destroyRoots(bool keptToo);
     void destroyDoomed();
     void condemn(Object& object, std::vector<Object*>& branch);
@@ -76,6 +77,11 @@ private:
     /// For each frame call, the components that may still want it. Those found to want none are dropped from it.
     std::array<std::vector<Component*>, kFrameCalls> callees;
     std::bitset<kFrameCalls> foundIdle;
+    /// The components that have routines, in the order they were made, and the one whose routines go on now.
+    std::vector<Component*> running;
+    std::size_t runningNow = 0;
+    bool advancing = false;
+    std::uint64_t made = 0;
     std::vector<Ref<Object>> doomed;
     std::vector<Timer> timers;
     bool newcomers = false;
