@@ -28,6 +28,8 @@ constexpr int kBufferFrames = 512;
 constexpr int kStopFade = 60; // milliseconds
 /// Longer clips are tracks, which are streamed.
 constexpr float kLongestKeptClip = 8; // seconds
+/// An effect that hasn't been asked for in so many frames, a minute of play, is let go until it is next wanted.
+constexpr std::uint64_t kIdleEffectFrames = 60 * 60;
 /// What a streamed channel plays, over and over, for its effect to write the track into.
 constexpr std::size_t kCarrierSamples = 4096;
 
@@ -80,6 +82,9 @@ public:
     /// Null until it has finished, and for good if it failed.
     Mix_Chunk* chunk() { return finished() ? mixChunk.get() : nullptr; }
 
+    /// The frame in which it was last asked for.
+    std::uint64_t wanted = 0;
+
 private:
     void collect() {
         samples = work.get();
@@ -120,8 +125,11 @@ public:
 
     void update() {
         for (int channel = 0; channel < kChannels; ++channel) feed(channel);
-        forgetIdleTracks();
+        forgetIdleClips();
+        ++frame;
     }
+
+    std::size_t heldClips() const { return decodings.size(); }
 
 private:
     /// What is asked of one channel.
@@ -217,7 +225,11 @@ private:
         }
     }
 
-    Decoding& decodingOf(const Clip& clip) { return decodings.try_emplace(&clip, clip).first->second; }
+    Decoding& decodingOf(const Clip& clip) {
+        Decoding& decoding = decodings.try_emplace(&clip, clip).first->second;
+        decoding.wanted = frame;
+        return decoding;
+    }
 
     bool inUse(const Clip* clip, const Mix_Chunk* chunk) const {
         for (int channel = 0; channel < kChannels; ++channel) {
@@ -227,17 +239,20 @@ private:
         return false;
     }
 
-    /// A track takes ten megabytes a minute, so only effects stay in memory.
-    void forgetIdleTracks() {
+    /// A track takes ten megabytes a minute, so it goes as soon as it falls silent. Effects stay while the place
+    /// that plays them lasts: the next level's may be others.
+    void forgetIdleClips() {
         for (auto entry = decodings.begin(); entry != decodings.end();) {
             auto& [clip, decoding] = *entry;
-            const bool idle = clip->length > kLongestKeptClip && decoding.finished() && !inUse(clip, decoding.chunk());
+            const bool due = clip->length > kLongestKeptClip || frame - decoding.wanted > kIdleEffectFrames;
+            const bool idle = due && decoding.finished() && !inUse(clip, decoding.chunk());
             entry = idle ? decodings.erase(entry) : std::next(entry);
         }
     }
 
     std::array<Voice, kChannels> voices;
     std::map<const Clip*, Decoding> decodings;
+    std::uint64_t frame = 0;
     std::array<std::unique_ptr<TrackStream>, kChannels> streams;
     std::vector<std::int16_t> silence = std::vector<std::int16_t>(kCarrierSamples);
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> carrier{
@@ -259,6 +274,10 @@ SoundDevice::~SoundDevice() {
         Mix_CloseAudio();
     }
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::size_t SoundDevice::heldClips() const {
+    return mixer ? mixer->heldClips() : 0;
 }
 
 void SoundDevice::play(std::span<const SoundCommand> commands) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_command.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 
@@ -16,6 +17,8 @@ public:
     bool isOpen() const { return mixer != nullptr; }
     /// To be called every frame, even with no commands: clips are decoded in the background and start when ready.
     void play(std::span<const engine::SoundCommand> commands);
+    /// How many clips are decoded in memory, or on their way there.
+    std::size_t heldClips() const;
 
 private:
     class Mixer;

@@ -151,6 +151,33 @@ TEST_F(SoundDeviceTest, ATrackPlayedOnceEndsInSilenceAndLetsItsChannelGo) {
     EXPECT_FALSE(Mix_Playing(-1));
 }
 
+TEST_F(SoundDeviceTest, AnEffectLeftUnplayedForAMinuteIsLetGoAndStillPlaysWhenNextAsked) {
+    const Clip* win = clip("effects/win");
+    const Clip* hum = clip("effects/charge-loop");
+    begin({{Kind::OneShot, 0, win}, {Kind::Play, 1, hum, 1, hum}});
+    run(win->length + 0.5f);
+    constexpr int kMinuteOfFrames = 60 * 60;
+    for (int frame = 0; frame <= kMinuteOfFrames; ++frame) device->play({});
+    // The loop is still sounding, so it stays.
+    EXPECT_EQ(device->heldClips(), 1);
+
+    send({Kind::Stop, 1});
+    while (Mix_Playing(-1)) idle();
+    const std::size_t before = recorded().size();
+    send({Kind::OneShot, 0, win});
+    run(win->length + 0.5f);
+    const Samples heard = recorded();
+    const Samples expected = samplesOf(win);
+    // Lined up where each is first clearly audible, as the quietest samples may round away in the mix.
+    const auto sounding = [](auto from, auto end) {
+        return std::find_if(from, end, [](std::int16_t sample) { return std::abs(sample) > 100; });
+    };
+    const auto start = sounding(heard.begin() + before, heard.end());
+    const auto first = sounding(expected.begin(), expected.end());
+    ASSERT_GE(heard.end() - start, expected.end() - first);
+    for (auto at = first; at != expected.end(); ++at) ASSERT_LE(std::abs(start[at - first] - *at), 2) << at - first;
+}
+
 TEST_F(SoundDeviceTest, ADamagedClipIsReportedOnceAndTheRestPlaysOn) {
     const Clip damaged{"effects/damaged", folder.path / "damaged.ogg", 1};
     const Clip damagedTrack{"music/damaged", damaged.file, 60};
