@@ -1,5 +1,6 @@
 #include "engine/scene/call.h"
 #include "engine/scene/tilemap.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 
 using namespace engine;
@@ -216,6 +217,40 @@ TEST_F(SceneTest, ABackgroundLoadWaitsToBeAllowedAndKeptObjectsSurviveIt) {
     step();
     EXPECT_FALSE(load || stage().find("b"));
     EXPECT_TRUE(stage().find("a") && stage().find("c"));
+}
+
+/// Scenes read from files of its own, which a test may change between visits.
+class SceneFileTest : public EngineTest {
+protected:
+    SceneFileTest() : EngineTest(nullptr) {
+        EngineOptions options = defaultOptions();
+        options.assetRoots.insert(options.assetRoots.begin(), folder.path);
+        running = std::make_shared<Engine>(options);
+    }
+
+    void write(const std::string& scene, const std::string& object) const {
+        replaceFile(folder.path / "scenes" / (scene + ".yaml"), fmt::format("objects: [{{name: {}}}]", object));
+    }
+
+    void enter(const std::string& scene) {
+        scenes().load(scene);
+        step();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(SceneFileTest, ASceneThatWasLeftIsReadAfreshWhileAReloadKeepsItsPlan) {
+    write("one", "first");
+    write("two", "second");
+    enter("one");
+    enter("two");
+    write("one", "changed");
+    write("two", "changed");
+    enter("two");
+    EXPECT_TRUE(stage().find("second"));
+    enter("one");
+    EXPECT_TRUE(stage().find("changed"));
 }
 
 TEST_F(SceneTest, EveryFrameNearTheDisplaysPeriodGetsExactlyOneStep) {

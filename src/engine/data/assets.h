@@ -17,8 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Finds asset files and keeps what was made from them for the whole run, so a `const T*` to an asset is always safe.
-/// Any thread may use it. An asset class is one of:
+/// Finds asset files and keeps what was made from them for the whole run, so a `const T*` to an asset is always safe,
+/// unless the asset is one that its only user lets go with `forget`. Any thread may use it. An asset class is one of:
 ///  - a described record, read from `data/<name>.yaml`, or from its `kFolder` if it names one;
 ///  - a class with `kFolder` and `static T parse(const Data&)`;
 ///  - a class with `static T load(const std::string& name)`, which finds its own files.
@@ -36,6 +36,14 @@ public:
             else
                 return make<T>(document(fmt::format("{}/{}.yaml", folderOf<T>(), name)));
         });
+    }
+
+    /// Frees what was made under the name, to be made anew if it is asked for again. For the one user of an asset
+    /// who knows that no pointer to it is left.
+    template <class T>
+    void forget(const std::string& name) {
+        const std::lock_guard lock(mutex);
+        made.erase({typeid(T), name});
     }
 
     template <class T>

@@ -3,6 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/stage.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 SceneLoad::SceneLoad(std::string sceneName)
@@ -41,9 +43,15 @@ bool Scenes::switchIfDue() {
 bool Scenes::enter(const std::string& name, const std::function<const ScenePlan*()>& plan) {
     return log::guarded([&] {
         const ScenePlan* scene = plan();
-        active = name;
+        const std::string left = std::exchange(active, name);
         ++count;
         stage().load(scene->objects);
+        // The stage keeps nothing of a plan, so the one left need only stay if it is being read for what comes next.
+        // A reload keeps its plan.
+        if (left != name && !(background && background->name == left)) assets().forget<ScenePlan>(left);
+        // The scene left has freed memory all through the heap, which the allocator would otherwise hold on to for
+        // good. Giving it back takes about a millisecond.
+        malloc_trim(0);
     });
 }
 
