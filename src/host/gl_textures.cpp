@@ -45,25 +45,23 @@ SdlSurface readFile(const std::filesystem::path& file) {
     return surface;
 }
 
-/// A few rows at a time: every new letter changes its page, and a copy of it all would cost most of a frame.
-void refill(GlImage& image, std::span<const Texture::Texel> texels) {
-    constexpr std::size_t kRowsAtOnce = 16;
-    const std::size_t width = image.size().x;
-    std::vector<Texture::Texel> rows;
-    for (std::size_t first = 0; first < texels.size(); first += rows.size()) {
-        const auto straight = texels.subspan(first, std::min(kRowsAtOnce * width, texels.size() - first));
-        rows.assign(straight.begin(), straight.end());
-        premultiply(rows);
-        image.write(static_cast<int>(first / width), rows);
-    }
-}
-
 } // namespace
 
-GlImage::GlImage(Texture::Size size, const Texture::Texel* texels) : extent(size) {
+GlImage::GlImage(Texture::Size size, const Texture::Texel* texels) : GlImage(size, Kind::Colour) {
+    if (texels) write(0, std::span(texels, static_cast<std::size_t>(size.x) * size.y));
+}
+
+GlImage::GlImage(Texture::Size size, Kind kind) : extent(size) {
     glGenTextures(1, &name);
     bind(kSpareUnit);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    if (kind == Kind::Colour) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        // Every shader then reads it as premultiplied white.
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -84,6 +82,15 @@ void GlImage::write(int firstRow, std::span<const Texture::Texel> texels) {
     bind(kSpareUnit);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, extent.x, static_cast<int>(texels.size()) / extent.x, GL_RGBA,
                     GL_UNSIGNED_BYTE, texels.data());
+}
+
+void GlImage::write(std::span<const Texture::Ink> ink) {
+    bind(kSpareUnit);
+    // Rows of ink need not start on four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, extent.x, static_cast<int>(ink.size()) / extent.x, GL_RED, GL_UNSIGNED_BYTE,
+                    ink.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 GLuint GlImage::framebuffer() {
@@ -150,9 +157,13 @@ GlImage& GlTextures::imageOf(const Texture* texture) {
 
     entry.revision = texture->revision();
     if (!texture->file().empty()) return fetch(*texture, entry);
-    entry.scratch = texture->texels().empty();
-    if (!entry.image) entry.image.emplace(texture->size());
-    refill(*entry.image, texture->texels());
+    entry.scratch = texture->ink().empty();
+    if (entry.scratch) {
+        if (!entry.image) entry.image.emplace(texture->size());
+        return *entry.image;
+    }
+    if (!entry.image) entry.image.emplace(texture->size(), GlImage::Kind::Ink);
+    entry.image->write(texture->ink());
     return *entry.image;
 }
 

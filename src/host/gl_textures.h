@@ -13,11 +13,15 @@
 
 namespace host {
 
-/// An OpenGL texture of colours multiplied by their alpha, which can also be drawn into.
+/// An OpenGL texture of colours multiplied by their alpha, which can also be drawn into; or one of white ink, which
+/// reads as white multiplied by the ink.
 class GlImage {
 public:
+    enum class Kind { Colour, Ink };
+
     /// Without texels, what it holds is undefined.
     explicit GlImage(engine::Texture::Size size, const engine::Texture::Texel* texels = nullptr);
+    GlImage(engine::Texture::Size size, Kind kind);
     ~GlImage();
     GlImage(const GlImage&) = delete;
     GlImage& operator=(const GlImage&) = delete;
@@ -26,6 +30,8 @@ public:
     void bind(int unit) const;
     /// Overwrites whole rows, from `firstRow` on.
     void write(int firstRow, std::span<const engine::Texture::Texel> texels);
+    /// Overwrites the whole of an image of ink.
+    void write(std::span<const engine::Texture::Ink> ink);
     /// Making it, at the first call, binds it.
     GLuint framebuffer();
 

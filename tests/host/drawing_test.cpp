@@ -74,7 +74,7 @@ TEST_F(Drawing, RepeatsLeaveNoSeamAndEndWithTheirArea) {
 
 TEST_F(Drawing, TexturesInMemoryStandUprightHaveNoFringeAndAreClippedAndUpdated) {
     Texture texture = Texture::inMemory({1, 2});
-    texture.edit()[0] = {255, 255, 255, 255};
+    texture.edit()[0] = 255;
     DrawList list{.clearColor = {1, 0, 0, 1}};
     list.screen.setScissor(Rect{0, 0, 50, 100});
     list.screen.addRect({&texture}, {0, 0, 100, 100}, {0, 0, 1, 1}, tintOf(kWhite));
@@ -84,8 +84,8 @@ TEST_F(Drawing, TexturesInMemoryStandUprightHaveNoFringeAndAreClippedAndUpdated)
     EXPECT_THAT(picture.at(10, 50), IsColor(255, 130, 130));
     EXPECT_THAT(picture.at(60, 90), IsColor(255, 0, 0));
 
-    texture.edit()[1] = {0, 255, 0, 255};
-    EXPECT_THAT(photographer.offscreen.render(list, {100, 100}).at(10, 10), IsColor(0, 255, 0));
+    texture.edit()[1] = 64;
+    EXPECT_THAT(photographer.offscreen.render(list, {100, 100}).at(10, 10), IsColor(255, 64, 64));
 }
 
 TEST_F(Drawing, APageOutlastsOneSceneThatDoesNotUseIt) {

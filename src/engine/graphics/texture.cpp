@@ -19,7 +19,7 @@ Texture Texture::load(const std::string& path) {
 
 Texture Texture::inMemory(Size size) {
     Texture texture = renderTarget(size);
-    texture.memory.assign(texture.extent.x * texture.extent.y, Texel(0));
+    texture.memory.assign(texture.extent.x * texture.extent.y, 0);
     return texture;
 }
 

@@ -16,10 +16,12 @@ public:
     using Size = glm::ivec2;
     /// Red, green, blue and straight alpha.
     using Texel = glm::u8vec4;
+    /// How much of a white texel there is. Letters need no more, and take a quarter of the room.
+    using Ink = std::uint8_t;
 
     /// The asset: a baked PNG, named by its path. The host reads it when it is first drawn.
     static Texture load(const std::string& path);
-    /// Clear texels, to be filled through `edit`.
+    /// White ink, none of it there until `edit` puts it in.
     static Texture inMemory(Size size);
     /// Something for an image pass to draw into. It holds for one frame, and lies like the screen: (0, 0) is its lower
     /// left.
@@ -38,9 +40,9 @@ public:
     Size size() const { return extent; }
 
     /// Row by row from the top. Empty unless it is held in memory.
-    const std::vector<Texel>& texels() const { return memory; }
-    /// The same for writing: the host takes them anew before it next draws from them.
-    std::vector<Texel>& edit() {
+    const std::vector<Ink>& ink() const { return memory; }
+    /// The same for writing: the host takes it anew before it next draws from it.
+    std::vector<Ink>& edit() {
         ++edits;
         return memory;
     }
@@ -52,7 +54,7 @@ private:
     std::uint64_t serial;
     std::filesystem::path source;
     Size extent{0};
-    std::vector<Texel> memory;
+    std::vector<Ink> memory;
     int edits = 0;
 };
 

@@ -22,7 +22,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(const Font& font, char32_t letter, in
 void GlyphAtlas::tidy() {
     if (page < kMostPages) return;
     glyphs.clear();
-    for (Texture& used : pages) std::ranges::fill(used.edit(), Texture::Texel(0));
+    for (Texture& used : pages) std::ranges::fill(used.edit(), 0);
     page = 0;
     next = Cell(0);
     rowHeight = 0;
@@ -33,11 +33,10 @@ GlyphAtlas::Glyph GlyphAtlas::add(const GlyphPicture& picture) {
     if (picture.coverage.empty() || size.x > kPageSize || size.y > kPageSize) return {};
     const Cell corner = reserve(size);
 
-    std::vector<Texture::Texel>& texels = pages[page].edit();
+    std::vector<Texture::Ink>& ink = pages[page].edit();
     for (int y = 0; y < picture.size.y; ++y)
-        for (int x = 0; x < picture.size.x; ++x)
-            texels[(corner.y + kMargin + y) * kPageSize + corner.x + kMargin + x] = {
-                255, 255, 255, picture.coverage[y * picture.size.x + x]};
+        std::ranges::copy(std::span(picture.coverage).subspan(y * picture.size.x, picture.size.x),
+                          ink.begin() + (corner.y + kMargin + y) * kPageSize + corner.x + kMargin);
 
     const Cell low = picture.offset - Cell(0, picture.size.y) - kMargin;
     return {&pages[page], Rect::between(low, low + size),
