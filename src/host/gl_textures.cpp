@@ -2,8 +2,6 @@
 
 #include "engine/base/log.h"
 
-#include <SDL_image.h>
-
 #include <span>
 #include <utility>
 
@@ -19,31 +17,6 @@ constexpr int kLargePageTexels = 1'400'000;
 // In software, making a page's fresh memory costs far more than filling it.
 constexpr double kMicrosecondsToMakeTexel = 0.004;
 constexpr double kMicrosecondsToFillTexel = 0.0006;
-
-/// Filtering straight alpha would give every outline a fringe.
-void premultiply(std::span<Texture::Texel> texels) {
-    for (Texture::Texel& texel : texels) {
-        if (texel.a == UINT8_MAX || texel == Texture::Texel(0)) continue;
-        const auto scaled = [&](int channel) { return (channel * texel.a + UINT8_MAX / 2) / UINT8_MAX; };
-        texel = {scaled(texel.r), scaled(texel.g), scaled(texel.b), texel.a};
-    }
-}
-
-Texture::Texel* texelsOf(const SDL_Surface& surface) {
-    return static_cast<Texture::Texel*>(surface.pixels);
-}
-
-/// Gives nothing when the file can't be read.
-SdlSurface readFile(const std::filesystem::path& file) {
-    SdlSurface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (surface)
-        premultiply(std::span(texelsOf(*surface), surface->w * surface->h));
-    else
-        engine::log::error("{}: {}", file.string(), SDL_GetError());
-    return surface;
-}
 
 } // namespace
 
@@ -103,49 +76,37 @@ GLuint GlImage::framebuffer() {
 }
 
 GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
-    if (!entry.arriving.valid() && !entry.page) {
-        // Setting the decoder up is not safe from several threads at once.
-        IMG_Init(IMG_INIT_PNG);
-        entry.arriving = std::async(streams ? std::launch::async : std::launch::deferred, readFile, texture.file());
-    }
-    if (!streams) {
-        const SdlSurface page = entry.arriving.get();
-        if (!page) return entry.image.emplace(Texture::Size(1), &kClearTexel);
-        entry.large = page->w * page->h > kLargePageTexels;
-        return entry.image.emplace(Texture::Size(page->w, page->h), texelsOf(*page));
-    }
-
-    if (!entry.page) {
-        if (entry.arriving.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (!entry.page) entry.page = std::make_unique<PageStream>(texture.file(), streams);
+    if (!hand(entry)) {
+        if (!entry.page->failed()) {
             lacking = true;
             return clear;
         }
-        entry.page = entry.arriving.get();
-        if (!entry.page) return entry.image.emplace(Texture::Size(1), &kClearTexel);
-        entry.large = entry.page->w * entry.page->h > kLargePageTexels;
-    }
-    if (!hand(entry)) {
-        lacking = true;
-        return clear;
+        entry.image.emplace(Texture::Size(1), &kClearTexel);
     }
     entry.page.reset();
     return *entry.image;
 }
 
 bool GlTextures::hand(Entry& entry) {
-    const SDL_Surface& page = *entry.page;
-    const double texels = static_cast<double>(page.w) * page.h;
+    PageStream& page = *entry.page;
+    const Texture::Size size = page.size();
+    if (size.x == 0) return false;
     // A step that costs more than a frame's share has a frame of its own.
     if (!entry.image) {
-        const double making = kMicrosecondsToMakeTexel * texels;
+        const double making = kMicrosecondsToMakeTexel * size.x * size.y;
         if (making > uploadBudget && busy()) return false;
         uploadBudget -= making;
-        entry.image.emplace(Texture::Size(page.w, page.h));
+        entry.large = size.x * size.y > kLargePageTexels;
+        entry.image.emplace(size);
     }
-    const double filling = kMicrosecondsToFillTexel * texels;
-    if (filling > uploadBudget && busy()) return false;
-    uploadBudget -= filling;
-    entry.image->write(0, std::span(texelsOf(page), page.w * page.h));
+    while (!page.finished()) {
+        if (busy() && uploadBudget <= 0) return false;
+        std::optional<PageStream::Strip> strip = page.take();
+        if (!strip) return false;
+        uploadBudget -= kMicrosecondsToFillTexel * static_cast<double>(strip->texels.size());
+        entry.image->write(strip->firstRow, strip->texels);
+    }
     return true;
 }
 

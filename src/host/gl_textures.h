@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/graphics/texture.h"
-#include "host/sdl.h"
+#include "host/page_stream.h"
 
 #include <GLES3/gl3.h>
 
-#include <future>
 #include <limits>
 #include <map>
 #include <optional>
@@ -65,9 +64,8 @@ public:
 
 private:
     struct Entry {
-        std::future<SdlSurface> arriving;
-        /// Arrived, and not yet wholly handed to OpenGL.
-        SdlSurface page{nullptr, SDL_FreeSurface};
+        /// On its way, and not yet wholly handed to OpenGL.
+        std::unique_ptr<PageStream> page;
         std::optional<GlImage> image;
         int revision = 0;
         /// Nothing in it is worth keeping from one frame to the next.
@@ -79,7 +77,7 @@ private:
     };
 
     GlImage& fetch(const engine::Texture& texture, Entry& entry);
-    /// Hands the page over as far as this frame allows, and gives whether all of it is in.
+    /// Hands the page over as far as it has been read and this frame allows, and gives whether all of it is in.
     bool hand(Entry& entry);
 
     /// What a frame may spend on handing pages to OpenGL.
