@@ -17,6 +17,8 @@ constexpr int kLargePageTexels = 1'400'000;
 // In software, making a page's fresh memory costs far more than filling it.
 constexpr double kMicrosecondsToMakeTexel = 0.004;
 constexpr double kMicrosecondsToFillTexel = 0.0006;
+/// How much of a page may wait to be handed to OpenGL: enough for a few frames to take a large one.
+constexpr std::size_t kBytesAhead = 4 << 20;
 
 } // namespace
 
@@ -76,7 +78,10 @@ GLuint GlImage::framebuffer() {
 }
 
 GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
-    if (!entry.page) entry.page = std::make_unique<PageStream>(texture.file(), streams);
+    // A frame without a limit is one that the player is waiting on, so its pages are read whole at once.
+    const bool unlimited = uploadBudget == std::numeric_limits<double>::infinity();
+    if (!entry.page)
+        entry.page = std::make_unique<PageStream>(texture.file(), streams, unlimited ? SIZE_MAX : kBytesAhead);
     if (!hand(entry)) {
         if (!entry.page->failed()) {
             lacking = true;

@@ -12,8 +12,6 @@ namespace {
 using engine::Texture;
 
 constexpr int kStripRows = 64;
-/// How many strips the thread may have read that haven't been taken.
-constexpr std::size_t kStripsAhead = 2;
 
 /// Filtering straight alpha would give every outline a fringe.
 void premultiply(std::span<Texture::Texel> texels) {
@@ -90,7 +88,8 @@ private:
     png_infop info;
 };
 
-PageStream::PageStream(const std::filesystem::path& file, bool threaded) : reader(std::make_unique<Reader>(file)) {
+PageStream::PageStream(const std::filesystem::path& file, bool threaded, std::size_t bytesAhead)
+    : reader(std::make_unique<Reader>(file)), bytesAhead(bytesAhead) {
     const auto open = [this] {
         const Texture::Size size = reader->open();
         if (size.x <= 0 || size.y <= 0) engine::log::error("{}: {}", reader->name, reader->complaint);
@@ -150,7 +149,8 @@ void PageStream::readAhead() {
     for (;;) {
         {
             std::unique_lock lock(mutex);
-            taken.wait(lock, [&] { return stopping || ready.size() < kStripsAhead; });
+            const std::size_t stripBytes = kStripRows * sizeof(Texture::Texel) * extent.x;
+            taken.wait(lock, [&] { return stopping || ready.size() * stripBytes < bytesAhead; });
             if (stopping) return;
         }
         if (!readStrip()) return;

@@ -3,6 +3,7 @@
 #include "engine/graphics/texture.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,7 @@
 namespace host {
 
 /// A baked page, read a strip of rows at a time with its colours multiplied by their alpha. On its own thread it reads
-/// only a few strips ahead of the one who takes them, so that a large page is never held whole beside its texture.
+/// only so far ahead of the one who takes them, so that a large page need never be held whole beside its texture.
 class PageStream {
 public:
     struct Strip {
@@ -22,8 +23,9 @@ public:
         std::vector<engine::Texture::Texel> texels;
     };
 
-    /// Without `threaded`, each strip is read when it is asked for.
-    PageStream(const std::filesystem::path& file, bool threaded);
+    /// Without `threaded`, each strip is read when it is asked for. The thread waits while it holds `bytesAhead` that
+    /// haven't been taken.
+    PageStream(const std::filesystem::path& file, bool threaded, std::size_t bytesAhead = SIZE_MAX);
     ~PageStream();
     PageStream(const PageStream&) = delete;
     PageStream& operator=(const PageStream&) = delete;
@@ -45,6 +47,7 @@ private:
     bool readStrip();
 
     std::unique_ptr<Reader> reader;
+    const std::size_t bytesAhead;
     std::mutex mutex;
     std::condition_variable taken;
     std::deque<Strip> ready;
