@@ -60,9 +60,13 @@ TEST_F(PageStreamTest, ADamagedPageIsReportedAndFails) {
     }
 }
 
-TEST_F(PageStreamTest, AStreamLetGoHalfWayStopsReading) {
-    PageStream stream(file, true);
-    while (!stream.take()) std::this_thread::yield();
+TEST_F(PageStreamTest, ReadsNoFurtherAheadThanAskedAndStopsWhenLetGoHalfWay) {
+    // A strip at a time, so the thread is waiting for the first to be taken when the stream goes.
+    PageStream stream(file, true, 1);
+    std::optional<PageStream::Strip> first;
+    while (!(first = stream.take())) std::this_thread::yield();
+    EXPECT_EQ(first->firstRow, 0);
+    EXPECT_FALSE(stream.finished());
 }
 
 } // namespace
