@@ -66,11 +66,17 @@ private:
     bool spawned = false;
 };
 
+/// Takes its frame calls from a base class, not from its own overrides.
+class Heir : public Ticker {
+public:
+    static void describe(Type<Heir>&) {}
+};
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
         diary.clear();
-        registry().add<Witness>("Witness").add<Ticker>("Ticker");
+        registry().add<Witness>("Witness").add<Ticker>("Ticker").add<Heir>("Heir");
     }
 };
 
@@ -159,14 +165,15 @@ TEST_F(SceneTest, DestructionWaitsForTheFramesEndAndSparesWhatOutlivesItsParent)
 }
 
 TEST_F(SceneTest, FrameCallsReachThoseThatTakeThemInOrderFromTheNextCallAfterTheyAreMade) {
-    loadScene("objects: [{name: w, Witness: {}}, {name: a, Ticker: {}}, {name: v, Witness: {}}]");
+    loadScene("objects: [{name: w, Witness: {}}, {name: a, Ticker: {}}, {name: h, Heir: {}}, {name: v, Witness: {}}]");
     std::erase_if(diary, [](const std::string& entry) { return entry.starts_with("w ") || entry.starts_with("v "); });
-    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("a update", "a late", "b late"));
+    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("a update", "h update", "a late", "h late", "b late"));
     step();
-    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("a update", "b update", "a late", "b late"));
+    EXPECT_THAT(std::exchange(diary, {}),
+                ElementsAre("a update", "h update", "b update", "a late", "h late", "b late"));
     object("a").destroy();
     step();
-    EXPECT_THAT(diary, ElementsAre("b update", "b late"));
+    EXPECT_THAT(diary, ElementsAre("h update", "b update", "h late", "b late"));
 }
 
 TEST_F(SceneTest, RoutinesGoOnInTheOrderTheirComponentsWereMade) {

@@ -39,11 +39,6 @@ void Component::advanceRoutines() {
     std::erase_if(routines, [](const Routine& routine) { return routine.finished(); });
 }
 
-void Component::leaveOut(FrameCall call) {
-    idle.set(frameCallIndex(call));
-    stage().foundIdle.set(frameCallIndex(call));
-}
-
 void Component::report(const std::exception& failure) const {
     log::error("{} on {}: {}", kind->name, owner->path(), failure.what());
 }

@@ -52,11 +52,11 @@ public:
     virtual void onEnable() {}
     /// Once, before the first frame callback.
     virtual void start() {}
-    /// Those that a component doesn't override are made once at most.
-    virtual void fixedUpdate() { leaveOut(FrameCall::FixedUpdate); }
-    virtual void update() { leaveOut(FrameCall::Update); }
-    virtual void animate() { leaveOut(FrameCall::Animate); }
-    virtual void lateUpdate() { leaveOut(FrameCall::LateUpdate); }
+    /// Those that a component's class doesn't override are never made.
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void animate() {}
+    virtual void lateUpdate() {}
     virtual void onDisable() {}
     /// Only after an `awake`.
     virtual void onDestroy() {}
@@ -99,9 +99,6 @@ private:
     void refresh();
     void advanceRoutines();
     void report(const std::exception& failure) const;
-    /// A frame callback that does nothing: the stage stops making it.
-    void leaveOut(FrameCall call);
-    bool leftOut(FrameCall call) const { return idle.test(frameCallIndex(call)); }
 
     Object* owner = nullptr;
     const ComponentType* kind = nullptr;
@@ -110,11 +107,22 @@ private:
     bool awoken = false;
     bool live = false;
     bool started = false;
-    std::bitset<kFrameCalls> idle;
     /// Counts the components made before it.
     std::uint64_t serial = 0;
     bool listedAsRunning = false;
 };
+
+/// The frame callbacks that `T` overrides, so that the stage doesn't walk past the many that want none.
+template <class T>
+std::bitset<kFrameCalls> frameCallsOf() {
+    const auto overridden = [](auto method) { return !std::is_same_v<decltype(method), void (Component::*)()>; };
+    std::bitset<kFrameCalls> calls;
+    calls[frameCallIndex(FrameCall::FixedUpdate)] = overridden(&T::fixedUpdate);
+    calls[frameCallIndex(FrameCall::Update)] = overridden(&T::update);
+    calls[frameCallIndex(FrameCall::Animate)] = overridden(&T::animate);
+    calls[frameCallIndex(FrameCall::LateUpdate)] = overridden(&T::lateUpdate);
+    return calls;
+}
 
 /// The object that a name in data means: `self`, `parent`, or the nearest one so named, looking first below `owner`,
 /// then below each of its ancestors, then through the whole scene.

@@ -2,12 +2,11 @@
 
 #include "engine/base/service.h"
 #include "engine/data/type.h"
+#include "engine/scene/component.h"
 
 #include <typeindex>
 
 namespace engine {
-
-class Component;
 
 /// A class of component as data knows it.
 struct ComponentType {
@@ -15,6 +14,7 @@ struct ComponentType {
     std::type_index id;
     const TypeInfo* info;
     std::unique_ptr<Component> (*create)();
+    std::bitset<kFrameCalls> frameCalls;
 };
 
 /// All the components that scenes may use, by name.
@@ -22,7 +22,8 @@ class Registry : public Service<Registry> {
 public:
     template <class T>
     Registry& add(const std::string& name) {
-        add({name, typeid(T), &typeOf<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }});
+        add({name, typeid(T), &typeOf<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+             frameCallsOf<T>()});
         return *this;
     }
 

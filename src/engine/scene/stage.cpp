@@ -85,7 +85,8 @@ Component& Stage::attach(Object& object, const ComponentType& type) {
     component.kind = &type;
     component.serial = made++;
     components.push_back(&component);
-    for (std::vector<Component*>& called : callees) called.push_back(&component);
+    for (std::size_t call = 0; call < kFrameCalls; ++call)
+        if (type.frameCalls[call]) callees[call].push_back(&component);
     return component;
 }
 
@@ -155,15 +156,11 @@ void Stage::callEach(FrameCall call) {
     static constexpr std::array<void (Component::*)(), kFrameCalls> kCallbacks{
         &Component::fixedUpdate, &Component::update, &Component::animate, &Component::lateUpdate};
     startNewcomers();
-    std::vector<Component*>& called = callees[frameCallIndex(call)];
-    // Dropped before the walk and never during it, since a callback may make or destroy components.
-    if (foundIdle.test(frameCallIndex(call))) {
-        foundIdle.reset(frameCallIndex(call));
-        std::erase_if(called, [&](const Component* component) { return component->leftOut(call); });
-    }
+    // Indexed, since a callback may make components.
+    const std::vector<Component*>& called = callees[frameCallIndex(call)];
     for (std::size_t i = 0; i < called.size(); ++i) {
         Component& component = *called[i];
-        if (component.live && component.started && !component.owner->doomed() && !component.leftOut(call))
+        if (component.live && component.started && !component.owner->doomed())
             component.guarded([&] { (component.*kCallbacks[frameCallIndex(call)])(); });
     }
 }

@@ -74,9 +74,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<Component*> components;
-    /// For each frame call, the components that may still want it. Those found to want none are dropped from it.
+    /// For each frame call, the components whose class makes something of it, in the order they were made.
     std::array<std::vector<Component*>, kFrameCalls> callees;
-    std::bitset<kFrameCalls> foundIdle;
     /// The components that have routines, in the order they were made, and the one whose routines go on now.
     std::vector<Component*> running;
     std::size_t runningNow = 0;
