@@ -74,22 +74,30 @@ TEST_F(Graphics, SlicesKeepTheirBordersUntilThereIsNoRoomForThem) {
     EXPECT_THAT(columns(0.375), ElementsAre(P(0, 0), P(0.125, 0.25), P(0.125, 0.5), P(0.375, 1)));
 }
 
-TEST_F(Graphics, TheSolidPartOfASpriteIsPaintedWithoutBlendingAndTheRestAsBefore) {
-    const Sprite sprite{.bounds = {0, 0, 2, 2}, .quad = {0, 0, 2, 2}, .uv = {0, 0, 1, 1}, .solid = {0.5, 1, 1, 0.5}};
+TEST_F(Graphics, ColumnsLeaveOutWhatIsClearAndPaintWhatIsSolidWithoutBlending) {
+    // The middle column is solid in part of its upper half, and the right one is clear above its middle.
+    const Sprite sprite{.bounds = {0, 0, 2, 2},
+                        .quad = {0, 0, 2, 2},
+                        .uv = {0, 0, 1, 1},
+                        .columns = {{{0, 0, 0.5, 2}, {0, 0, 0.5, 0}},
+                                    {{0.5, 0, 1, 2}, {0.5, 1, 1, 0.5}},
+                                    {{1.5, 0, 0.5, 1}, {1.5, 0, 0.5, 0}}}};
     const Material water;
     struct Case {
         Brush brush;
         Rect area;
         SpriteMode mode;
         float solidArea;
+        float paintedArea;
     };
-    for (const auto& [brush, area, mode, solidArea] :
-         {Case{{.solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0.5f},
-          {{.solidApart = true}, {0, 0, 5, 2}, SpriteMode::RepeatX, 1.25f},
-          {{}, {0, 0, 2, 2}, SpriteMode::Stretch, 0},
-          {{.color = {1, 1, 1, 0.5f}, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0},
-          {{.additive = true, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0},
-          {{.material = &water, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0}}) {
+    for (const auto& [brush, area, mode, solidArea, paintedArea] :
+         {Case{{.solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0.5f, 3.5f},
+          {{.solidApart = true}, {0, 0, 5, 2}, SpriteMode::RepeatX, 1.25f, 9},
+          {{}, {0, 0, 2, 2}, SpriteMode::Stretch, 0, 3.5f},
+          {{.color = {1, 1, 1, 0.5f}, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0, 3.5f},
+          {{.additive = true, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0, 3.5f},
+          // A material may paint where the picture is clear.
+          {{.material = &water, .solidApart = true}, {0, 0, 2, 2}, SpriteMode::Stretch, 0, 4}}) {
         Mesh mesh;
         drawSprite(mesh, sprite, {}, area, mode, brush);
         float opaque = 0, all = 0;
@@ -101,11 +109,12 @@ TEST_F(Graphics, TheSolidPartOfASpriteIsPaintedWithoutBlendingAndTheRestAsBefore
                 // Each piece shows its own part of the picture, whichever way it is painted.
                 const Vec2 shown = vertices[i + 2].uv - vertices[i].uv;
                 EXPECT_NEAR(std::fmod(vertices[i].position.x, 2.f) / 2, vertices[i].uv.x, 1e-5f);
+                EXPECT_NEAR(vertices[i].position.y / 2, 1 - vertices[i].uv.y, 1e-5f);
                 EXPECT_NEAR(size.y / 2, -shown.y, 1e-5f);
             }
         }
         EXPECT_NEAR(opaque, solidArea, 1e-5f) << solidArea;
-        EXPECT_NEAR(opaque + all, area.width * area.height, 1e-5f) << "nothing is left out or painted twice";
+        EXPECT_NEAR(opaque + all, paintedArea, 1e-5f) << "nothing that shows is left out or painted twice";
         EXPECT_LE(mesh.batches().size(), 2u);
     }
 }

@@ -53,13 +53,55 @@ TEST_F(BakeTest, TrimsToWhatShowsAndMeasuresFromThePivot) {
     EXPECT_EQ(texel("test/art", 0, 0), (bake::Texel{255, 0, 0, 0})) << "a black margin would darken the outline";
 }
 
-TEST_F(BakeTest, MeasuresTheOpaquePartThatFilteringCannotSeeBeyond) {
-    bakeDrawing("viewBox='0 0 400 200'><view id='big' viewBox='0 0 200 200'/><view id='small' viewBox='200 0 200 200'/>"
-                "<rect x='20' y='10' width='120' height='100' fill='red'/>"
-                "<rect x='300' y='10' width='60' height='100' fill='red'/>");
+TEST_F(BakeTest, CutsColumnsThatHoldAllThatFilteringSeesAndFindTheirSolidRows) {
+    // Ground, a tower on it, and a pale moon in the sky.
+    bakeDrawing("viewBox='0 0 2048 512'><view id='skyline' viewBox='0 0 1024 512'/>"
+                "<view id='small' viewBox='1024 0 1024 512'/>"
+                "<rect x='0' y='352' width='1024' height='160' fill='red'/><rect x='160' y='32' width='128' "
+                "height='320' fill='red'/><circle cx='800' cy='160' r='48' fill='red' fill-opacity='0.5'/>"
+                "<rect x='1200' y='240' width='24' height='24' fill='red'/>");
 
-    EXPECT_THAT(pixels("test/art/big", "solid"), ElementsAre(-79, -9, 39, 89)) << "a texel in from the clear edge";
-    EXPECT_FALSE(index["test/art/small"].contains("solid")) << "too narrow to be worth a draw of its own";
+    const std::vector<double> quad = pixels("test/art/skyline", "quad");
+    const int width = int(quad[2] - quad[0]), height = int(quad[3] - quad[1]);
+    // Each column as texels from the quad's top left: left, right, then the rows that show and the solid ones.
+    struct Column {
+        int left, right, top, bottom, solidTop, solidBottom;
+    };
+    std::vector<Column> columns;
+    for (std::vector<double> edges : index["test/art/skyline"]["columns"]) {
+        for (double& edge : edges) edge *= 128;
+        columns.push_back({int(edges[0] - quad[0]), int(edges[2] - quad[0]), int(quad[3] - edges[3]),
+                           int(quad[3] - edges[1]), int(quad[3] - edges[5]), int(quad[3] - edges[4])});
+    }
+    ASSERT_FALSE(columns.empty());
+    const bake::Image page = bake::Image::load(folder.path / index["test/art/skyline"]["page"].get<std::string>());
+    const std::vector<double> uv = index["test/art/skyline"]["uv"];
+    const auto alphaAt = [&](int x, int y) {
+        return page.at(std::lround(uv[0] * page.width()) + x, std::lround(uv[1] * page.height()) + y).a;
+    };
+
+    int shown = 0, solid = 0, opaque = 0;
+    for (int x = 0; x < width; ++x) {
+        const auto holding = std::ranges::find_if(columns, [&](const Column& c) { return c.left <= x && x < c.right; });
+        for (int y = 0; y < height; ++y) {
+            const bool within = holding != columns.end() && holding->top <= y && y < holding->bottom;
+            const bool inSolid = within && holding->solidTop <= y && y < holding->solidBottom;
+            shown += within;
+            solid += inSolid;
+            opaque += alphaAt(x, y) == 255;
+            // Filtering here reads the texels around it.
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const std::uint8_t alpha = alphaAt(x + dx, y + dy);
+                    if (!within && alpha > 0) FAIL() << "a texel that shows is left out near " << x << ", " << y;
+                    if (inSolid && alpha < 255) FAIL() << "a solid row sees through near " << x << ", " << y;
+                }
+            }
+        }
+    }
+    EXPECT_LT(shown, width * height * 6 / 10) << "the sky beside the tower is left out";
+    EXPECT_GT(solid, opaque * 8 / 10) << "the ground and the tower are mostly solid";
+    EXPECT_FALSE(index["test/art/small"].contains("columns")) << "too small to be worth a cut";
 }
 
 TEST_F(BakeTest, LeavesNineSlicedSpritesWhole) {

@@ -1,5 +1,7 @@
 #include "atlas.h"
 
+#include "columns.h"
+
 #include <stb_rect_pack.h>
 
 #include <algorithm>
@@ -14,8 +16,6 @@ constexpr double kPixelsPerUnit = 128;
 constexpr int kMaxPageTexels = 2048;
 constexpr int kPageWidthStepTexels = 64;
 constexpr int kExtrusionTexels = 2;
-/// An opaque part smaller than this each way isn't worth drawing apart from the rest.
-constexpr int kLeastSolidTexels = 64;
 
 /// One page's worth of packing. A rectangle's id is its sprite's index.
 struct Layout {
@@ -80,12 +80,20 @@ Area extruded(Area area) {
             area.height + 2 * kExtrusionTexels};
 }
 
-/// A part of `frame`'s copy, measured in the picture and cut down to `kept`.
-Area within(Area part, Area frame, Area kept) {
-    const int left = std::max(frame.x + part.x, kept.x), top = std::max(frame.y + part.y, kept.y);
-    const int right = std::min(frame.x + part.x + part.width, kept.x + kept.width);
-    const int bottom = std::min(frame.y + part.y + part.height, kept.y + kept.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+/// The bands of a sprite's copy, as left, bottom, right and top of each, then the bottom and top of its solid rows.
+nlohmann::json indexedColumns(const Image& copy, Area kept, const Image& picture, const View& view) {
+    nlohmann::json columns = nlohmann::json::array();
+    // Measured in the extruded copy, since filtering at the quad's edge reads the texels beyond it.
+    const Area quad{kExtrusionTexels, kExtrusionTexels, kept.width, kept.height};
+    const auto inPicture = [&](Area part) {
+        return worldEdges({part.x - quad.x + kept.x, part.y - quad.y + kept.y, part.width, part.height}, picture, view);
+    };
+    for (const Column& column : columnsOf(copy, quad)) {
+        const auto [left, bottom, right, top] = inPicture(column.shows);
+        const auto solid = inPicture(column.solid);
+        columns.push_back({left, bottom, right, top, solid[1], solid[3]});
+    }
+    return columns;
 }
 
 std::array<double, 4> uvOf(const stbrp_rect& rect, const Layout& layout) {
@@ -112,16 +120,16 @@ void Atlas::add(const std::string& sheetName, const Sheet& sheet, const Image& r
             throw fault("is over " + std::to_string(kMaxPageTexels - 2 * kExtrusionTexels) +
                         " texels long; lower its data-density");
         image.bleedColour();
-        // Found in the extruded copy, since filtering at the quad's edge reads the texels beyond it.
-        const Area solid = within(image.solidArea(), extruded(kept), kept);
 
-        _sprites.push_back({name, std::move(image)});
         _measures[name] = {{"quad", worldEdges(kept, picture, view)},
                            {"bounds", worldEdges(whole, picture, view)},
                            {"border", worldBorder(view)},
                            {"opaque", picture.opaque()}};
-        if (std::min(solid.width, solid.height) >= kLeastSolidTexels)
-            _measures[name]["solid"] = worldEdges(solid, picture, view);
+        // Slices stretch, and an opaque sprite is painted whole without blending anyway.
+        if (!view.border && !picture.opaque())
+            if (nlohmann::json columns = indexedColumns(image, kept, picture, view); !columns.empty())
+                _measures[name]["columns"] = std::move(columns);
+        _sprites.push_back({name, std::move(image)});
     }
 }
 

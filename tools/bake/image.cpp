@@ -32,37 +32,6 @@ bool Image::opaque() const {
     return std::ranges::all_of(_texels, [](Texel texel) { return texel.a == UINT8_MAX; });
 }
 
-Area Image::solidArea() const {
-    // A texel is solid when it and its neighbours are opaque: filtering within it reaches no further.
-    const auto opaqueAt = [&](int x, int y) {
-        return at(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1)).a == UINT8_MAX;
-    };
-    const auto solid = [&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (!opaqueAt(x + dx, y + dy)) return false;
-        return true;
-    };
-    // Row by row, each column's run of solid texels ending there; the largest rectangle under that skyline.
-    std::vector<int> heights(_width + 1, 0);
-    std::vector<int> rising;
-    Area best{0, 0, 0, 0};
-    for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) heights[x] = solid(x, y) ? heights[x] + 1 : 0;
-        rising.clear();
-        for (int x = 0; x <= _width; ++x) {
-            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-                const int height = heights[rising.back()];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                if ((x - left) * height > best.width * best.height) best = {left, y - height + 1, x - left, height};
-            }
-            rising.push_back(x);
-        }
-    }
-    return best;
-}
-
 Area Image::visibleArea() const {
     int left = _width, top = _height, right = 0, bottom = 0;
     for (int y = 0; y < _height; ++y) {

@@ -31,8 +31,6 @@ public:
     const Texel& at(int x, int y) const { return _texels[y * _width + x]; }
 
     bool opaque() const;
-    /// The largest rectangle that filtering reads only opaque texels in, counting the edge as repeated; empty if none.
-    Area solidArea() const;
     /// What shows, with one clear texel around it where there is room, so that a turned sprite keeps smooth edges.
     Area visibleArea() const;
     /// A copy of the area. Where it reaches outside the picture, the edge is repeated.

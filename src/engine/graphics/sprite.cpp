@@ -23,6 +23,17 @@ Rect rectOf(const nlohmann::json& list) {
     return Rect::between({edges[0], edges[1]}, {edges[2], edges[3]});
 }
 
+/// Each is its left, bottom, right and top, then the bottom and top of its solid rows.
+std::vector<Sprite::Column> columnsOf(const nlohmann::json& entry) {
+    std::vector<Sprite::Column> columns;
+    for (const auto& column : entry.value("columns", nlohmann::json::array())) {
+        const Rect shows = rectOf(column);
+        const float bottom = column.at(4), top = column.at(5);
+        columns.push_back({shows, Rect::between({shows.x, bottom}, {shows.max().x, top})});
+    }
+    return columns;
+}
+
 Atlas Atlas::load(const std::string& name) try {
     Atlas atlas;
     const auto index = nlohmann::json::parse(assets().text(fileOf(name)));
@@ -34,7 +45,7 @@ Atlas Atlas::load(const std::string& name) try {
                                  .uv = rectOf(entry.at("uv")),
                                  .border = edgesOf(entry.at("border")),
                                  .opaque = entry.at("opaque"),
-                                 .solid = entry.contains("solid") ? rectOf(entry.at("solid")) : Rect{}};
+                                 .columns = columnsOf(entry)};
     return atlas;
 } catch (const nlohmann::json::exception& failure) {
     throw MissingAsset(fileOf(name) + " is damaged: " + failure.what());
@@ -54,11 +65,29 @@ Stretch along(int axis, const Rect& rect) {
     return {rect.min()[axis], rect.max()[axis]};
 }
 
-/// Where the sprite's solid part lies along one axis, as a share of its quad.
-Stretch shareOf(const Sprite& sprite, int axis) {
+/// Where a part of the sprite's quad lies along one axis, as a share of it.
+Stretch shareOf(const Sprite& sprite, int axis, const Rect& part) {
     const Stretch quad = along(axis, sprite.quad);
-    const Stretch solid = along(axis, sprite.solid);
-    return {quad.shareOf(solid.from), quad.shareOf(solid.to)};
+    const Stretch lies = along(axis, part);
+    return {quad.shareOf(lies.from), quad.shareOf(lies.to)};
+}
+
+/// A column of the sprite, as shares of its quad: the stretch across that it takes, the rows that show there, and
+/// the solid ones among them.
+struct Band {
+    Stretch across;
+    Stretch shows;
+    Stretch solid;
+};
+
+/// With `trimmed`, the sprite's columns; otherwise, and for a sprite without them, the whole quad.
+std::vector<Band> bandsOf(const Sprite& sprite, bool trimmed) {
+    if (!trimmed || sprite.columns.empty()) return {{{0, 1}, {0, 1}, {0, 0}}};
+    std::vector<Band> bands;
+    for (const Sprite::Column& column : sprite.columns)
+        bands.push_back({shareOf(sprite, 0, column.shows), shareOf(sprite, 1, column.shows),
+                         column.solid.height > 0 ? shareOf(sprite, 1, column.solid) : Stretch{0, 0}});
+    return bands;
 }
 
 /// A stretch of the area, and the share of the sprite's quad that it shows.
@@ -118,6 +147,23 @@ std::vector<Slice> cutAt(float from, std::vector<Slice> slices) {
     return slices;
 }
 
+/// Leaves out what shows of the sprite outside `part`, a share of its quad.
+std::vector<Slice> within(std::span<const Slice> slices, Stretch part) {
+    std::vector<Slice> kept;
+    for (const Slice& slice : slices) {
+        const float from = std::max(slice.shows.from, part.from), to = std::min(slice.shows.to, part.to);
+        if (to <= from) continue;
+        // Each cut is placed as its neighbour places it, so that the two share their edge exactly.
+        const auto place = [&](float share) {
+            return share == slice.shows.from ? slice.place.from
+                   : share == slice.shows.to ? slice.place.to
+                                             : slice.place.at(slice.shows.shareOf(share));
+        };
+        kept.push_back({{place(from), place(to)}, {from, to}});
+    }
+    return kept;
+}
+
 /// Cuts the slices where they cross into and out of `solid`, a stretch of the quad's share. Says which lie inside it.
 std::vector<std::pair<Slice, bool>> splitAt(std::span<const Slice> slices, Stretch solid) {
     std::vector<std::pair<Slice, bool>> pieces;
@@ -142,25 +188,28 @@ void drawSlices(Mesh& mesh, const Sprite& sprite, const Transform& place, const 
     const bool canBeOpaque = tint.a == UINT8_MAX && !brush.material;
     const Paint blended{sprite.texture, brush.material, sprite.opaque && canBeOpaque};
     const Paint opaque{sprite.texture, nullptr, true};
-    // Blending costs much of a software renderer's time, so the part that is opaque throughout is painted without it.
-    const bool split = brush.solidApart && canBeOpaque && !sprite.opaque && sprite.solid.width > 0;
-    const Stretch everything{0, 1};
-    const auto cutColumns = splitAt(columns, split ? shareOf(sprite, 0) : everything);
-    const auto cutRows = splitAt(rows, split ? shareOf(sprite, 1) : everything);
+    // Blending costs much of a software renderer's time, so the parts that are opaque throughout are painted without
+    // it, and the clear ones not at all. A material may paint where the picture is clear.
+    const bool split = brush.solidApart && canBeOpaque && !sprite.opaque;
+    const std::vector<Band> bands = bandsOf(sprite, !brush.material);
     const Vec2 right = rotated({place.scale.x, 0}, place.angle);
     const Vec2 up = rotated({0, place.scale.y}, place.angle);
     // The blended pieces first, then the opaque ones: they don't overlap, and each kind then makes one draw call.
     for (const bool solid : {false, true}) {
-        for (const auto& [row, rowInside] : cutRows) {
-            for (const auto& [column, columnInside] : cutColumns) {
-                if ((split && rowInside && columnInside) != solid) continue;
-                const auto corner = [&](float x, float y) {
-                    const Vec2 point(column.place.at(x), row.place.at(y));
-                    return Vertex{Vec2(place.position) + point.x * right + point.y * up,
-                                  sprite.uv.min() + sprite.uv.size() * Vec2(column.shows.at(x), 1 - row.shows.at(y)),
-                                  tint, (point - area.min()) / area.size()};
-                };
-                mesh.addQuad(solid ? opaque : blended, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        for (const Band& band : bands) {
+            const auto cutRows = splitAt(within(rows, band.shows), split ? band.solid : Stretch{0, 0});
+            for (const Slice& column : within(columns, band.across)) {
+                for (const auto& [row, rowSolid] : cutRows) {
+                    if (rowSolid != solid) continue;
+                    const auto corner = [&](float x, float y) {
+                        const Vec2 point(column.place.at(x), row.place.at(y));
+                        return Vertex{Vec2(place.position) + point.x * right + point.y * up,
+                                      sprite.uv.min() +
+                                          sprite.uv.size() * Vec2(column.shows.at(x), 1 - row.shows.at(y)),
+                                      tint, (point - area.min()) / area.size()};
+                    };
+                    mesh.addQuad(solid ? opaque : blended, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+                }
             }
         }
     }
@@ -183,6 +232,12 @@ Rect mappedBounds(const Rect& area, Map map) {
 bool Sprite::exists(const std::string& name) {
     const std::string atlas = Atlas::holding(name);
     return assets().exists(Atlas::fileOf(atlas)) && assets().get<Atlas>(atlas).sprites.contains(name);
+}
+
+float Sprite::solidArea() const {
+    float area = 0;
+    for (const Column& column : columns) area += column.solid.width * column.solid.height;
+    return area;
 }
 
 Sprite Sprite::load(const std::string& name) {

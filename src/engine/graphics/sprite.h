@@ -13,7 +13,16 @@ struct Sprite {
     static Sprite load(const std::string& name);
     static bool exists(const std::string& name);
 
+    /// An upright band of the quad: the part of it that shows, and the rows of that which are opaque throughout.
+    struct Column {
+        Rect shows;
+        /// As wide as `shows`, and of no height where it has no such rows.
+        Rect solid;
+    };
+
     Vec2 size() const { return bounds.size(); }
+    /// In square units, at the sprite's own size.
+    float solidArea() const;
 
     std::string name;
     const Texture* texture = nullptr;
@@ -25,8 +34,9 @@ struct Sprite {
     /// The left, bottom, right and top edges that slicing doesn't stretch.
     Vec4 border{0};
     bool opaque = false;
-    /// A part of the quad that is opaque, and so can be painted without blending. Empty if it has none worth it.
-    Rect solid;
+    /// Bands that hold all that shows of the quad, so that its clear parts can be left out and its opaque ones painted
+    /// without blending. Empty when the quad is painted whole.
+    std::vector<Column> columns;
 };
 
 /// How a sprite fills an area that is not its own size.
@@ -41,7 +51,8 @@ struct Brush {
     Color color = kWhite;
     bool additive = false;
     const Material* material = nullptr;
-    /// Paints the sprite's solid part without blending, in a draw call of its own, where colour and material allow.
+    /// Paints the solid parts of the sprite's columns without blending, in a draw call of their own, where colour and
+    /// material allow.
     bool solidApart = false;
 };
 

@@ -31,8 +31,7 @@ void SpriteRenderer::draw(Mesh& mesh, const Rect& visible) const {
     constexpr float kLeastSolidSquareUnits = 1;
     Transform placed = place();
     Brush painted = brush();
-    painted.solidApart = sprite->solid.width * sprite->solid.height * std::abs(placed.scale.x * placed.scale.y) >=
-                         kLeastSolidSquareUnits;
+    painted.solidApart = sprite->solidArea() * std::abs(placed.scale.x * placed.scale.y) >= kLeastSolidSquareUnits;
     if (mode == SpriteMode::Stretch && bounds().y >= visible.y) return drawSprite(mesh, *sprite, placed, painted);
     if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, sprite->bounds, mode, painted, visible);
 
