@@ -97,7 +97,7 @@ private:
     /// Whether every shader that the list needs has drawn before.
     bool shadersUsed(const DrawList& list);
     void paint(const DrawList& list);
-    void draw(const Mesh& mesh, const View& view, Surface target);
+    void draw(const Mesh& mesh, const View& view, Surface target, std::size_t firstBatch = 0);
     void run(const ImagePass& pass);
     const GlProgram& programOf(const Material* material);
 
@@ -188,12 +188,17 @@ bool Renderer::Painter::shadersUsed(const DrawList& list) {
 }
 
 void Renderer::Painter::paint(const DrawList& list) {
-    clearTo(list.clearColor);
-    draw(list.backdrop, list.view, screen);
-    for (const ImagePass& pass : list.afterSky) run(pass);
-    draw(list.world, list.view, screen);
-    for (const ImagePass& pass : list.imageEffects) run(pass);
-    draw(list.screen, pixelsOf(screen.size), screen);
+    // Under a curtain drawn over the whole screen nothing shows, as at a death or a change of scene. A rehearsal must
+    // reach every shader.
+    const std::size_t shown = rehearsing ? 0 : list.screen.firstShown(Rect::between(Vec2(0), Vec2(screen.size)));
+    if (shown == 0) {
+        clearTo(list.clearColor);
+        draw(list.backdrop, list.view, screen);
+        for (const ImagePass& pass : list.afterSky) run(pass);
+        draw(list.world, list.view, screen);
+        for (const ImagePass& pass : list.imageEffects) run(pass);
+    }
+    draw(list.screen, pixelsOf(screen.size), screen, shown);
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
 }
 
@@ -209,8 +214,8 @@ void Renderer::Painter::beginFrame(const DrawList& list, glm::ivec2 size) {
     for (const auto& [name, texture] : list.globalTextures) common.setTexture(name, texture);
 }
 
-void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target) {
-    if (mesh.batches().empty()) return;
+void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target, std::size_t firstBatch) {
+    if (mesh.batches().size() <= firstBatch) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
     upload(GL_ARRAY_BUFFER, mesh.vertices());
@@ -218,7 +223,7 @@ void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target)
     common.setFloats("_ToClip", toClipSpace(view));
     common.setVector("_ScreenSize", {target.size, 0, 0});
 
-    for (const Mesh::Batch& batch : mesh.batches()) {
+    for (const Mesh::Batch& batch : std::span(mesh.batches()).subspan(firstBatch)) {
         const GlProgram& program = programOf(batch.paint.material);
         if (!program.usable()) continue;
         common.setTexture("_MainTex", batch.paint.texture);

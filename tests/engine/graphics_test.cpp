@@ -119,6 +119,40 @@ TEST_F(Graphics, ColumnsLeaveOutWhatIsClearAndPaintWhatIsSolidWithoutBlending) {
     }
 }
 
+TEST_F(Graphics, OnlyAPlainOpaqueRectangleOverTheWholeScreenHidesWhatLiesBelowIt) {
+    const Rect screen{0, 0, 1280, 720};
+    const Texture picture = Texture::inMemory({1, 1});
+    const Material water;
+    struct Case {
+        Paint paint;
+        Rect area;
+        Color color;
+        std::optional<Rect> scissor;
+        bool hides;
+    };
+    for (const auto& [paint, area, color, scissor, hides] : {Case{{}, {0, -4, 1280, 728}, kWhite, {}, true},
+                                                             {{}, {0, 0, 1280, 700}, kWhite, {}, false},
+                                                             {{}, screen, {0, 0, 0, 0.99f}, {}, false},
+                                                             {{.texture = &picture}, screen, kWhite, {}, false},
+                                                             {{.material = &water}, screen, kWhite, {}, false},
+                                                             {{}, screen, kWhite, screen, false}}) {
+        Mesh mesh;
+        mesh.addRect({.texture = &picture}, screen, {0, 0, 1, 1}, tintOf(kWhite));
+        mesh.setScissor(scissor);
+        mesh.addRect(paint, area, {0, 0, 1, 1}, tintOf(color));
+        mesh.setScissor({});
+        mesh.addRect({.texture = &picture}, {10, 10, 20, 20}, {0, 0, 1, 1}, tintOf(kWhite));
+        EXPECT_EQ(mesh.firstShown(screen), hides ? 1u : 0u) << area.height << " " << color.a;
+    }
+
+    Mesh turned;
+    turned.addQuad({}, {Vertex{{-100, 360}, {}, tintOf(kWhite)},
+                        {{640, -400}, {}, tintOf(kWhite)},
+                        {{1380, 360}, {}, tintOf(kWhite)},
+                        {{640, 1120}, {}, tintOf(kWhite)}});
+    EXPECT_EQ(turned.firstShown(screen), 0u) << "a turned square doesn't reach the corners";
+}
+
 TEST_F(Graphics, TheFittedCameraHasWholePixelsToAUnitAndDoesNotDrift) {
     loadScene("objects:\n  - {name: camera, Camera: {orthographicSize: 3.6}, PixelPerfectCamera: {}}");
     for (const auto& [height, size] : {std::pair{768.f, 384.f / 107}, {500.f, 250.f / 70}, {720.f, 3.6f}}) {

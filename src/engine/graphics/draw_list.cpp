@@ -1,6 +1,12 @@
 #include "engine/graphics/draw_list.h"
 
 namespace engine {
+namespace {
+
+/// The two triangles of a quad, from its first corner.
+constexpr std::array<std::uint32_t, 6> kQuadOrder{0, 1, 2, 0, 2, 3};
+
+} // namespace
 
 Tint tintOf(Color color, bool additive) {
     color = glm::clamp(color, 0.f, 1.f);
@@ -8,8 +14,7 @@ Tint tintOf(Color color, bool additive) {
 }
 
 void Mesh::addQuad(const Paint& paint, const std::array<Vertex, 4>& corners) {
-    static constexpr std::array<std::uint32_t, 6> kOrder{0, 1, 2, 0, 2, 3};
-    addTriangles(paint, corners, kOrder);
+    addTriangles(paint, corners, kQuadOrder);
 }
 
 void Mesh::addRect(const Paint& paint, const Rect& area, const Rect& uv, Tint tint) {
@@ -25,6 +30,38 @@ void Mesh::addTriangles(const Paint& paint, std::span<const Vertex> corners, std
     runs.back().indexCount += order.size();
     for (const std::uint32_t index : order) triangles.push_back(static_cast<std::uint32_t>(points.size()) + index);
     points.insert(points.end(), corners.begin(), corners.end());
+}
+
+std::size_t Mesh::firstShown(const Rect& area) const {
+    const auto hides = [&](std::size_t first) {
+        const std::uint32_t corner = triangles[first];
+        if (!std::ranges::equal(std::span(triangles).subspan(first, kQuadOrder.size()), kQuadOrder,
+                                [&](std::uint32_t index, std::uint32_t order) { return index == corner + order; }))
+            return false;
+        const std::span<const Vertex> corners(points.data() + corner, 4);
+        Vec2 low = corners[0].position, high = low;
+        for (const Vertex& vertex : corners) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        // Upright: each corner lies on two edges of the rectangle around them all.
+        const bool upright = std::ranges::all_of(corners, [&](const Vertex& vertex) {
+            return (vertex.position.x == low.x || vertex.position.x == high.x) &&
+                   (vertex.position.y == low.y || vertex.position.y == high.y);
+        });
+        const bool opaque =
+            std::ranges::all_of(corners, [](const Vertex& vertex) { return vertex.tint.a == UINT8_MAX; });
+        return upright && opaque && glm::all(glm::lessThanEqual(low, area.min())) &&
+               glm::all(glm::greaterThanEqual(high, area.max()));
+    };
+    for (std::size_t i = runs.size(); i-- > 0;) {
+        const Batch& batch = runs[i];
+        if (batch.paint.texture || batch.paint.material || batch.scissor) continue;
+        for (std::size_t first = batch.firstIndex; first + kQuadOrder.size() <= batch.firstIndex + batch.indexCount;
+             first += kQuadOrder.size())
+            if (hides(first)) return i;
+    }
+    return 0;
 }
 
 void Mesh::clear() {

@@ -57,6 +57,10 @@ public:
     const std::optional<Rect>& scissor() const { return clip; }
     void clear();
 
+    /// The first batch whose paint can show: those below the last one that hides all of `area` under a plain opaque
+    /// rectangle can't. Zero when none does.
+    std::size_t firstShown(const Rect& area) const;
+
     const std::vector<Vertex>& vertices() const { return points; }
     const std::vector<std::uint32_t>& indices() const { return triangles; }
     const std::vector<Batch>& batches() const { return runs; }
