@@ -117,6 +117,10 @@ TEST_F(Graphics, ColumnsLeaveOutWhatIsClearAndPaintWhatIsSolidWithoutBlending) {
         EXPECT_NEAR(opaque + all, paintedArea, 1e-5f) << "nothing that shows is left out or painted twice";
         EXPECT_LE(mesh.batches().size(), 2u);
     }
+
+    Mesh turned;
+    drawSprite(turned, sprite, {{}, 30}, {.solidApart = true});
+    EXPECT_EQ(turned.vertices().size(), 4u) << "a turned sprite is painted whole, with no columns to part";
 }
 
 TEST_F(Graphics, OnlyAPlainOpaqueRectangleOverTheWholeScreenHidesWhatLiesBelowIt) {

@@ -189,9 +189,10 @@ void drawSlices(Mesh& mesh, const Sprite& sprite, const Transform& place, const 
     const Paint blended{sprite.texture, brush.material, sprite.opaque && canBeOpaque};
     const Paint opaque{sprite.texture, nullptr, true};
     // Blending costs much of a software renderer's time, so the parts that are opaque throughout are painted without
-    // it, and the clear ones not at all. A material may paint where the picture is clear.
+    // it, and the clear ones not at all. A material may paint where the picture is clear, and where a turned sprite's
+    // columns meet at different heights, rounding could open a crack between them.
     const bool split = brush.solidApart && canBeOpaque && !sprite.opaque;
-    const std::vector<Band> bands = bandsOf(sprite, !brush.material);
+    const std::vector<Band> bands = bandsOf(sprite, !brush.material && place.angle == 0);
     const Vec2 right = rotated({place.scale.x, 0}, place.angle);
     const Vec2 up = rotated({0, place.scale.y}, place.angle);
     // The blended pieces first, then the opaque ones: they don't overlap, and each kind then makes one draw call.
