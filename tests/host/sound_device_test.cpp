@@ -163,6 +163,8 @@ TEST_F(SoundDeviceTest, AnEffectLeftUnplayedForAMinuteIsLetGoAndStillPlaysWhenNe
 
     send({Kind::Stop, 1});
     while (Mix_Playing(-1)) idle();
+    // What the mixer had made before it stopped may still be on its way to the file.
+    run(0.25f);
     const std::size_t before = recorded().size();
     send({Kind::OneShot, 0, win});
     run(win->length + 0.5f);
