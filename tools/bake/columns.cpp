@@ -9,7 +9,7 @@ namespace {
 /// The narrowest band that is measured. Wider ones are joined from these.
 constexpr int kNarrowestTexels = 16;
 /// The software renderer's price of painting, in blended texels: an opaque texel costs it less, and each piece it is
-/// handed about as much as a few thousand texels.
+/// handed about as much as a thousand texels. Cheaper pieces measured no faster.
 constexpr double kOpaqueTexelCost = 0.6;
 constexpr double kPieceCost = 1024;
 
