@@ -1,6 +1,9 @@
 #version 300 es
 // Stands before every fragment shader. Colours are multiplied by their alpha, in textures and in `result` alike.
 precision highp float;
+// At the usual low precision a texture read is converted on its way, and the software driver then loses its fast way
+// of painting plain sprites.
+precision highp sampler2D;
 
 uniform sampler2D _MainTex;
 // Seconds: scaled, and real.
@@ -9,8 +12,9 @@ uniform float _RealTime;
 // Pixels of the image being drawn.
 uniform vec2 _ScreenSize;
 
-in vec2 uv;
+// In the order that quad.vert writes them.
 in vec4 tint;
+in vec2 uv;
 // From (0, 0) at the shape's lower left to (1, 1).
 in vec2 local;
 in vec2 world;

@@ -8,8 +8,10 @@ layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexTint;
 layout(location = 3) in vec2 vertexLocal;
 
-out vec2 uv;
+// The tint comes first, so that it is packed whole: the software driver's fast way of painting mixes up a tint that
+// is split across two slots.
 out vec4 tint;
+out vec2 uv;
 out vec2 local;
 out vec2 world;
 

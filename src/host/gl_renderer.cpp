@@ -3,6 +3,7 @@
 #include "host/gl_program.h"
 #include "host/gl_textures.h"
 
+#include <string_view>
 #include <utility>
 
 namespace host {
@@ -21,6 +22,15 @@ namespace {
 
 /// Shaders get the time within this period, so that it never loses its precision.
 constexpr double kClockPeriodSeconds = 3600;
+/// The software driver paints an upright quad as one rectangle, several times faster than as two triangles, but only
+/// when both triangles reach it together, and it cuts what it is handed into pieces of some 80 vertices. Twenty quads
+/// are the most that never part.
+constexpr std::size_t kSoftwareIndicesPerCall = 20 * 6;
+
+bool paintingInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
 
 /// A framebuffer to draw into or copy from.
 struct Surface {
@@ -101,6 +111,8 @@ private:
     void run(const ImagePass& pass);
     const GlProgram& programOf(const Material* material);
 
+    /// A batch is handed to OpenGL in pieces of at most so many indices.
+    const std::size_t indicesPerCall = paintingInSoftware() ? kSoftwareIndicesPerCall : SIZE_MAX;
     int scene = -1;
     /// Painting to prepare the shaders, where it can't be seen, which a scene does once at most.
     bool rehearsing = false;
@@ -231,8 +243,11 @@ void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target,
                     [&](const Texture* texture, int unit) { textures.imageOf(texture).bind(unit); });
         setSwitch(GL_BLEND, !batch.paint.opaque);
         clipTo(rehearsing ? Rect{0, 0, 1, 1} : batch.scissor);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+        for (std::size_t done = 0; done < batch.indexCount; done += indicesPerCall) {
+            const std::size_t count = std::min(indicesPerCall, batch.indexCount - done);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>((batch.firstIndex + done) * sizeof(std::uint32_t)));
+        }
         ++drawCalls;
     }
 }

@@ -2,7 +2,10 @@
 
 #include "engine/base/log.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace host {
@@ -20,7 +23,24 @@ constexpr double kMicrosecondsToFillTexel = 0.0006;
 /// How much of a page may wait to be handed to OpenGL: enough for a few frames to take a large one.
 constexpr std::size_t kBytesAhead = 4 << 20;
 
+GLenum colourFormat() {
+    return GlImage::order() == PageStream::Order::Bgra ? GL_BGRA_EXT : GL_RGBA;
+}
+
 } // namespace
+
+PageStream::Order GlImage::order() {
+    static const PageStream::Order offered = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint index = 0; index < count; ++index) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+            if (name && std::string_view(name) == "GL_EXT_texture_format_BGRA8888") return PageStream::Order::Bgra;
+        }
+        return PageStream::Order::Rgba;
+    }();
+    return offered;
+}
 
 GlImage::GlImage(Texture::Size size, const Texture::Texel* texels) : GlImage(size, Kind::Colour) {
     if (texels) write(0, std::span(texels, static_cast<std::size_t>(size.x) * size.y));
@@ -30,7 +50,10 @@ GlImage::GlImage(Texture::Size size, Kind kind) : extent(size) {
     glGenTextures(1, &name);
     bind(kSpareUnit);
     if (kind == Kind::Colour) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const GLenum format = colourFormat();
+        // The blue-first format has no sized name.
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format == GL_RGBA ? GL_RGBA8 : format), size.x, size.y, 0,
+                     format, GL_UNSIGNED_BYTE, nullptr);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
         // Every shader then reads it as premultiplied white.
@@ -55,7 +78,7 @@ void GlImage::bind(int unit) const {
 
 void GlImage::write(int firstRow, std::span<const Texture::Texel> texels) {
     bind(kSpareUnit);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, extent.x, static_cast<int>(texels.size()) / extent.x, GL_RGBA,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, extent.x, static_cast<int>(texels.size()) / extent.x, colourFormat(),
                     GL_UNSIGNED_BYTE, texels.data());
 }
 
@@ -81,7 +104,8 @@ GlImage& GlTextures::fetch(const Texture& texture, Entry& entry) {
     // A frame without a limit is one that the player is waiting on, so its pages are read whole at once.
     const bool unlimited = uploadBudget == std::numeric_limits<double>::infinity();
     if (!entry.page)
-        entry.page = std::make_unique<PageStream>(texture.file(), streams, unlimited ? SIZE_MAX : kBytesAhead);
+        entry.page =
+            std::make_unique<PageStream>(texture.file(), streams, unlimited ? SIZE_MAX : kBytesAhead, GlImage::order());
     if (!hand(entry)) {
         if (!entry.page->failed()) {
             lacking = true;

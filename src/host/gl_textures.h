@@ -18,7 +18,11 @@ class GlImage {
 public:
     enum class Kind { Colour, Ink };
 
-    /// Without texels, what it holds is undefined.
+    /// The order of a colour image's channels: blue first where the driver offers it, since the software driver
+    /// paints plain sprites several times faster from such textures and into such targets.
+    static PageStream::Order order();
+
+    /// Without texels, what it holds is undefined. They are in `order()`.
     explicit GlImage(engine::Texture::Size size, const engine::Texture::Texel* texels = nullptr);
     GlImage(engine::Texture::Size size, Kind kind);
     ~GlImage();
@@ -27,7 +31,7 @@ public:
 
     engine::Texture::Size size() const { return extent; }
     void bind(int unit) const;
-    /// Overwrites whole rows, from `firstRow` on.
+    /// Overwrites whole rows, from `firstRow` on, with texels in `order()`.
     void write(int firstRow, std::span<const engine::Texture::Texel> texels);
     /// Overwrites the whole of an image of ink.
     void write(std::span<const engine::Texture::Ink> ink);
@@ -83,6 +87,7 @@ private:
     /// What a frame may spend on handing pages to OpenGL.
     static constexpr double kUploadMicrosecondsPerFrame = 6000;
 
+    // Alike in either order.
     static constexpr engine::Texture::Texel kWhiteTexel{UINT8_MAX};
     static constexpr engine::Texture::Texel kClearTexel{0};
     GlImage white{{1, 1}, &kWhiteTexel};

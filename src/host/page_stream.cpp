@@ -31,14 +31,15 @@ void ignore(png_structp, png_const_charp) {}
 
 // libpng leaves these two by a long jump when the file is damaged, so they hold nothing that needs destroying.
 
-bool readHeader(png_structp png, png_infop info) {
+bool readHeader(png_structp png, png_infop info, PageStream::Order order) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
-    // Whatever the file holds arrives as eight bits of red, green, blue and alpha.
+    // Whatever the file holds arrives as eight bits of each colour and then alpha.
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, UINT8_MAX, PNG_FILLER_AFTER);
+    if (order == PageStream::Order::Bgra) png_set_bgr(png);
     png_read_update_info(png, info);
     return true;
 }
@@ -62,13 +63,13 @@ public:
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
 
     /// Zero when it can't be read, and `complaint` says why.
-    Texture::Size open() {
+    Texture::Size open(Order order) {
         if (!source || !info) {
             complaint = "can't be opened";
             return Texture::Size(0);
         }
         png_init_io(png, source.get());
-        if (!readHeader(png, info)) return Texture::Size(0);
+        if (!readHeader(png, info, order)) return Texture::Size(0);
         // Baked pages are never interlaced, and such a file can't be read a row at a time.
         if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) {
             complaint = "is interlaced";
@@ -88,10 +89,10 @@ private:
     png_infop info;
 };
 
-PageStream::PageStream(const std::filesystem::path& file, bool threaded, std::size_t bytesAhead)
+PageStream::PageStream(const std::filesystem::path& file, bool threaded, std::size_t bytesAhead, Order order)
     : reader(std::make_unique<Reader>(file)), bytesAhead(bytesAhead) {
-    const auto open = [this] {
-        const Texture::Size size = reader->open();
+    const auto open = [this, order] {
+        const Texture::Size size = reader->open(order);
         if (size.x <= 0 || size.y <= 0) engine::log::error("{}: {}", reader->name, reader->complaint);
         const std::lock_guard lock(mutex);
         extent = size;

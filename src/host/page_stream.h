@@ -18,6 +18,9 @@ namespace host {
 /// only so far ahead of the one who takes them, so that a large page need never be held whole beside its texture.
 class PageStream {
 public:
+    /// The order of a texel's channels. Alpha always comes last.
+    enum class Order { Rgba, Bgra };
+
     struct Strip {
         int firstRow = 0;
         std::vector<engine::Texture::Texel> texels;
@@ -25,7 +28,8 @@ public:
 
     /// Without `threaded`, each strip is read when it is asked for. The thread waits while it holds `bytesAhead` that
     /// haven't been taken.
-    PageStream(const std::filesystem::path& file, bool threaded, std::size_t bytesAhead = SIZE_MAX);
+    PageStream(const std::filesystem::path& file, bool threaded, std::size_t bytesAhead = SIZE_MAX,
+               Order order = Order::Rgba);
     ~PageStream();
     PageStream(const PageStream&) = delete;
     PageStream& operator=(const PageStream&) = delete;

@@ -113,7 +113,7 @@ TEST_F(Drawing, AStreamedSceneStaysDarkUntilItsLargePageIsWhollyIn) {
         seen = frame();
     }
     EXPECT_LT(frames, kEnoughFrames);
-    EXPECT_TRUE(seen.pixels == picture.pixels);
+    EXPECT_TRUE(alike(seen, picture));
 }
 
 TEST_F(Drawing, EachPoolShowsItsOwnFillUnderABrightLine) {

@@ -45,6 +45,10 @@ TEST_F(PageStreamTest, GivesThePageInStripsWithItsColoursMultipliedByTheirAlpha)
         EXPECT_EQ(texels[3 * 7 + 2], Texture::Texel(7, 4, 100, 255));
         EXPECT_EQ(texels[3 * 140 + 1], Texture::Texel(70, 1, 50, 128));
     }
+    PageStream blueFirst(file, false, SIZE_MAX, PageStream::Order::Bgra);
+    const std::vector<Texture::Texel> texels = readAll(blueFirst);
+    ASSERT_EQ(texels.size(), page.pixels.size());
+    EXPECT_EQ(texels[3 * 140 + 1], Texture::Texel(50, 1, 70, 128));
 }
 
 TEST_F(PageStreamTest, ADamagedPageIsReportedAndFails) {
