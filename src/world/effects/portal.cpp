@@ -31,12 +31,12 @@ void CommandBufferPortal::onWillRender(engine::Camera& camera) {
     // Written anew each time, since the window may have changed its size.
     Grab& grab = grabFor(camera);
     const Texture::Size size = engine::device().screenSize;
-    const Texture* const copy = Texture::renderTargetIn(grab.screenCopy, size);
     const Texture* const reduced = Texture::renderTargetIn(grab.reduced, size / 2);
     const Texture* const blurred = Texture::renderTargetIn(grab.blurred, size / 2);
-    grab.buffer.passes = {{.target = copy}, {copy, reduced}, {reduced, blurred, m_Material}};
-    grab.buffer.globalTextures = {
-        {"_ScreenCopyTexture", copy}, {"_Temp1", reduced}, {"_Temp2", blurred}, {"_GrabBlurTexture", blurred}};
+    // Straight from the screen to half its size. A whole-size copy on the way, let go of at once, would give the same
+    // picture and cost a software renderer an eighth of its frame.
+    grab.buffer.passes = {{.target = reduced}, {reduced, blurred, m_Material}};
+    grab.buffer.globalTextures = {{"_Temp1", reduced}, {"_Temp2", blurred}, {"_GrabBlurTexture", blurred}};
 }
 
 CommandBufferPortal::Grab& CommandBufferPortal::grabFor(engine::Camera& camera) {

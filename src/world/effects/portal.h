@@ -20,7 +20,6 @@ private:
     struct Grab {
         engine::Ref<engine::Camera> camera;
         engine::CommandBuffer buffer;
-        std::optional<engine::Texture> screenCopy;
         std::optional<engine::Texture> reduced;
         std::optional<engine::Texture> blurred;
     };
