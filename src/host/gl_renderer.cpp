@@ -26,6 +26,8 @@ constexpr double kClockPeriodSeconds = 3600;
 /// when both triangles reach it together, and it cuts what it is handed into pieces of some 80 vertices. Twenty quads
 /// are the most that never part.
 constexpr std::size_t kSoftwareIndicesPerCall = 20 * 6;
+/// What was drawn into an image lies bottom row first.
+constexpr Rect kBottomUp{0, 1, 1, -1};
 
 bool paintingInSoftware() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -108,6 +110,11 @@ private:
     bool shadersUsed(const DrawList& list);
     void paint(const DrawList& list);
     void draw(const Mesh& mesh, const View& view, Surface target, std::size_t firstBatch = 0);
+    /// Binds the target and hands OpenGL the mesh.
+    void prepare(const Mesh& mesh, const View& view, Surface target);
+    void drawBatch(const Mesh::Batch& batch, const std::optional<Rect>& scissor);
+    /// Paints the batch at a share of the target's resolution, then stretches that over the target.
+    void drawReduced(const Mesh::Batch& batch, float resolution, Surface target);
     void run(const ImagePass& pass);
     const GlProgram& programOf(const Material* material);
 
@@ -126,6 +133,8 @@ private:
     Surface screen;
     /// Stands in for the screen where a shader must read it.
     std::optional<Texture> screenCopy;
+    /// Where a material paints at less than the target's resolution.
+    std::optional<Texture> reduced;
 };
 
 Renderer::Painter::Painter(Loading loading) : textures(loading == Loading::Streamed) {
@@ -228,28 +237,65 @@ void Renderer::Painter::beginFrame(const DrawList& list, glm::ivec2 size) {
 
 void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target, std::size_t firstBatch) {
     if (mesh.batches().size() <= firstBatch) return;
+    prepare(mesh, view, target);
+    for (const Mesh::Batch& batch : std::span(mesh.batches()).subspan(firstBatch)) {
+        const float resolution = batch.paint.material ? batch.paint.material->resolution() : 1;
+        if (resolution == 1) {
+            drawBatch(batch, batch.scissor);
+            continue;
+        }
+        drawReduced(batch, resolution, target);
+        prepare(mesh, view, target);
+    }
+}
+
+void Renderer::Painter::prepare(const Mesh& mesh, const View& view, Surface target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
     upload(GL_ARRAY_BUFFER, mesh.vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices());
     common.setFloats("_ToClip", toClipSpace(view));
     common.setVector("_ScreenSize", {target.size, 0, 0});
+}
 
-    for (const Mesh::Batch& batch : std::span(mesh.batches()).subspan(firstBatch)) {
-        const GlProgram& program = programOf(batch.paint.material);
-        if (!program.usable()) continue;
-        common.setTexture("_MainTex", batch.paint.texture);
-        program.use({batch.paint.material, &common},
-                    [&](const Texture* texture, int unit) { textures.imageOf(texture).bind(unit); });
-        setSwitch(GL_BLEND, !batch.paint.opaque);
-        clipTo(rehearsing ? Rect{0, 0, 1, 1} : batch.scissor);
-        for (std::size_t done = 0; done < batch.indexCount; done += indicesPerCall) {
-            const std::size_t count = std::min(indicesPerCall, batch.indexCount - done);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>((batch.firstIndex + done) * sizeof(std::uint32_t)));
-        }
-        ++drawCalls;
+void Renderer::Painter::drawBatch(const Mesh::Batch& batch, const std::optional<Rect>& scissor) {
+    const GlProgram& program = programOf(batch.paint.material);
+    if (!program.usable()) return;
+    common.setTexture("_MainTex", batch.paint.texture);
+    program.use({batch.paint.material, &common},
+                [&](const Texture* texture, int unit) { textures.imageOf(texture).bind(unit); });
+    setSwitch(GL_BLEND, !batch.paint.opaque);
+    clipTo(rehearsing ? Rect{0, 0, 1, 1} : scissor);
+    for (std::size_t done = 0; done < batch.indexCount; done += indicesPerCall) {
+        const std::size_t count = std::min(indicesPerCall, batch.indexCount - done);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>((batch.firstIndex + done) * sizeof(std::uint32_t)));
     }
+    ++drawCalls;
+}
+
+void Renderer::Painter::drawReduced(const Mesh::Batch& batch, float resolution, Surface target) {
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(target.size) * resolution)), 1);
+    const Texture* const image = Texture::renderTargetIn(reduced, size);
+    const Surface small = surfaceOf(textures.imageOf(image));
+    // The mesh stays bound, and its clip space fits any viewport.
+    glBindFramebuffer(GL_FRAMEBUFFER, small.framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    clipTo({});
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    common.setVector("_ScreenSize", {size, 0, 0});
+    std::optional<Rect> scissor = batch.scissor;
+    if (scissor) {
+        const Vec2 scale = Vec2(size) / Vec2(target.size);
+        scissor = Rect::between(scissor->min() * scale, scissor->max() * scale);
+    }
+    drawBatch(batch, scissor);
+
+    Mesh stretched;
+    stretched.setScissor(batch.scissor);
+    stretched.addRect({image}, Rect::between(Vec2(0), Vec2(target.size)), kBottomUp, engine::tintOf(engine::kWhite));
+    draw(stretched, pixelsOf(target.size), target);
 }
 
 void Renderer::Painter::run(const ImagePass& pass) {
@@ -268,8 +314,6 @@ void Renderer::Painter::run(const ImagePass& pass) {
         source = Texture::renderTargetIn(screenCopy, screen.size);
         copy(screen, surface(source));
     }
-    // What was drawn lies bottom row first.
-    constexpr Rect kBottomUp{0, 1, 1, -1};
     Mesh whole;
     whole.addRect({source, pass.material, true}, Rect::between(Vec2(0), target.size), kBottomUp,
                   engine::tintOf(engine::kWhite));

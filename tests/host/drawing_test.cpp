@@ -142,6 +142,39 @@ TEST_F(Drawing, ADissolveGoesFromWholeToNothing) {
     EXPECT_EQ(shareShowing(1, IsColor(0, 0, 255)), 1);
 }
 
+TEST_F(Drawing, AMaterialAtHalfResolutionPaintsNearlyThePictureOfAWholeOneInItsPlace) {
+    // A wave, as in the shipped materials: the software driver has a fast way for shaders that only scale what they
+    // are given, and that way loses a channel where it paints into a cleared image.
+    assets().provide("shaders/gradient.frag",
+                     "void main() {\n  result = vec4(local * local, 0.5 + 0.5 * sin(local.x * 6.0), 1) * tint;\n}");
+    const auto paint = [&](const std::string& resolution) {
+        show(R"(
+  - {at: [0, 0, 1], scale: 4, SpriteRenderer: {sprite: world/square, color: '#ff0000'}}
+  - {scale: 2, SpriteRenderer: {sprite: world/square, color: '#ffffff80', material: {shader: gradient, resolution: )" +
+             resolution + "}}}");
+        return picture;
+    };
+    const host::Picture whole = paint("1");
+    const host::Picture half = paint("0.5");
+    EXPECT_THAT(half.at(100, 100), IsColor(159, 32, 73));
+
+    // Only along the square's edge may the stretched picture blur.
+    constexpr int kEdges[] = {50, 150};
+    const auto nearEdge = [&](int pixel) {
+        return std::ranges::any_of(kEdges, [&](int edge) { return std::abs(pixel - edge) <= 2; });
+    };
+    int differs = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (!nearEdge(x) && !nearEdge(y) &&
+                !testing::Value(half.at(x, y), IsColor(whole.at(x, y).r, whole.at(x, y).g, whole.at(x, y).b)))
+                ++differs;
+    EXPECT_EQ(differs, 0);
+
+    paint("2");
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("the resolution must be above 0 and at most 1")));
+}
+
 TEST_F(Drawing, EveryShippedMaterialCompilesAndABrokenShaderIsReportedOnce) {
     for (const std::string& name : assets().list("materials", ".yaml"))
         show("\n  - {SpriteRenderer: {sprite: world/square, material: " + name + "}}");

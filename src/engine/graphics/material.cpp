@@ -7,8 +7,13 @@ Shader Shader::load(const std::string& name) {
 }
 
 Material Material::parse(const Data& data) {
-    data.allowOnly({"shader", "parameters"});
+    data.allowOnly({"shader", "parameters", "resolution"});
     Material material(read<const Shader*>(data.required("shader")));
+    if (const Data resolution = data["resolution"]) {
+        material.share = read<float>(resolution);
+        if (!(material.share > 0 && material.share <= 1))
+            resolution.fail("the resolution must be above 0 and at most 1");
+    }
     for (const auto& [name, value] : data["parameters"].entries()) {
         if (value.isText() && value.text().starts_with('#'))
             material.setColor(name.text(), read<Color>(value));

@@ -18,6 +18,9 @@ struct Shader {
 ///
 ///     shader: water
 ///     parameters: {_FillUvHeight: 1, _Deep: '#204060'}
+///     resolution: 0.5
+///
+/// `resolution`, 1 unless given, is the share of the screen's that a picture without fine detail may be painted at.
 class Material {
 public:
     static constexpr const char* kFolder = "materials";
@@ -31,6 +34,7 @@ public:
 
     const Shader* shader() const { return program; }
     const Parameters& parameters() const { return values; }
+    float resolution() const { return share; }
 
     void setFloat(std::string_view name, float value) { setFloats(name, {&value, 1}); }
     void setVector(std::string_view name, Vec4 value) { setFloats(name, {&value.x, 4}); }
@@ -48,6 +52,7 @@ public:
 private:
     const Shader* program;
     Parameters values;
+    float share = 1;
 };
 
 } // namespace engine
