@@ -123,6 +123,48 @@ TEST_F(Graphics, ColumnsLeaveOutWhatIsClearAndPaintWhatIsSolidWithoutBlending) {
     EXPECT_EQ(turned.vertices().size(), 4u) << "a turned sprite is painted whole, with no columns to part";
 }
 
+TEST_F(Graphics, ASpriteIsPaintedOnlyWhereItShowsAndKeepsItsPictureInPlace) {
+    const Sprite sprite{.bounds = {0, 0, 2, 2}, .quad = {0, 0, 2, 2}, .uv = {0, 0, 1, 1}};
+    const Rect visible{9.5f, 0.25f, 16, 1.5f};
+    struct Case {
+        SpriteMode mode;
+        Vec2 scale;
+        Rect area;
+        /// The picture's width in the world.
+        float period;
+    };
+    for (const auto& [mode, scale, area, period] :
+         {Case{SpriteMode::Stretch, {100, 1}, sprite.bounds, 200}, {SpriteMode::RepeatX, {1, 1}, {0, 0, 2000, 2}, 2}}) {
+        Mesh mesh;
+        drawSprite(mesh, sprite, {.scale = scale}, area, mode, {}, visible);
+        const auto& corners = mesh.vertices();
+        float painted = 0;
+        for (std::size_t i = 0; i < corners.size(); i += 4) {
+            const Vertex &low = corners[i], &high = corners[i + 2];
+            EXPECT_TRUE(visible.contains(low.position) && visible.contains(high.position)) << i;
+            painted += (high.position.x - low.position.x) * (high.position.y - low.position.y);
+            EXPECT_NEAR(low.uv.x, std::fmod(low.position.x, period) / period, 1e-4f) << i;
+            EXPECT_NEAR(high.uv.x - low.uv.x, (high.position.x - low.position.x) / period, 1e-4f) << i;
+            EXPECT_NEAR(low.uv.y, 1 - low.position.y / 2, 1e-4f) << i;
+            EXPECT_NEAR(high.uv.y, 1 - high.position.y / 2, 1e-4f) << i;
+        }
+        EXPECT_NEAR(painted, visible.width * visible.height, 1e-3f) << "all that shows is painted";
+    }
+
+    // A software renderer cuts up triangles that reach far past the screen, and then paints every tile that they
+    // cross the slow way.
+    loadScene("objects:\n  - {at: [3, 2], Camera: {}}\n"
+              "  - {at: [0, 20, 1], scale: [1000, 40], SpriteRenderer: {sprite: world/square}}\n"
+              "  - {angle: 30, scale: [500, 3], SpriteRenderer: {sprite: world/square}}");
+    DrawList list;
+    running->draw(list);
+    ASSERT_EQ(list.world.vertices().size(), 8u);
+    for (const Vertex& corner : list.world.vertices()) {
+        const Vec2 offset = glm::abs(corner.position - list.view.centre) / list.view.halfSize;
+        EXPECT_LE(std::max(offset.x, offset.y), 2) << "within the view grown by its own size on each side";
+    }
+}
+
 TEST_F(Graphics, OnlyAPlainOpaqueRectangleOverTheWholeScreenHidesWhatLiesBelowIt) {
     const Rect screen{0, 0, 1280, 720};
     const Texture picture = Texture::inMemory({1, 1});

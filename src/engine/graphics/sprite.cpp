@@ -138,12 +138,21 @@ std::vector<Slice> slicesOf(const Sprite& sprite, int axis, const Rect& area, Sp
     return {{trimmed(sprite, axis, along(axis, area)), {0, 1}}};
 }
 
-/// Leaves out what lies before `from`.
-std::vector<Slice> cutAt(float from, std::vector<Slice> slices) {
-    std::erase_if(slices, [&](const Slice& slice) { return slice.place.to <= from; });
-    for (Slice& slice : slices)
-        if (slice.place.from < from)
-            slice = {{from, slice.place.to}, {slice.shows.at(slice.place.shareOf(from)), slice.shows.to}};
+/// Leaves out what lies outside `kept`. An edge that is kept stays exactly where it was.
+std::vector<Slice> clippedTo(Stretch kept, std::vector<Slice> slices) {
+    std::erase_if(slices,
+                  [&](const Slice& slice) { return slice.place.to <= kept.from || slice.place.from >= kept.to; });
+    for (Slice& slice : slices) {
+        const Slice whole = slice;
+        if (whole.place.from < kept.from) {
+            slice.place.from = kept.from;
+            slice.shows.from = whole.shows.at(whole.place.shareOf(kept.from));
+        }
+        if (whole.place.to > kept.to) {
+            slice.place.to = kept.to;
+            slice.shows.to = whole.shows.at(whole.place.shareOf(kept.to));
+        }
+    }
     return slices;
 }
 
@@ -256,8 +265,8 @@ void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const 
                 const Brush& brush, const std::optional<Rect>& visible) {
     if (area.width <= 0 || area.height <= 0) return;
     const Rect wanted = visible ? mappedBounds(*visible, [&](Vec2 point) { return place.unapply(point); }) : area;
-    drawSlices(mesh, sprite, place, area, slicesOf(sprite, 0, area, mode, wanted),
-               cutAt(wanted.y, slicesOf(sprite, 1, area, mode, wanted)), brush);
+    drawSlices(mesh, sprite, place, area, clippedTo(along(0, wanted), slicesOf(sprite, 0, area, mode, wanted)),
+               clippedTo(along(1, wanted), slicesOf(sprite, 1, area, mode, wanted)), brush);
 }
 
 Rect boundsOf(const Rect& area, const Transform& place) {

@@ -59,8 +59,8 @@ struct Brush {
 /// Paints the sprite with its pivot at `place`.
 void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Brush& brush = {});
 
-/// Fills `area`, which lies in the space of `place`, where repeats and slices keep their natural size. Repeats that lie
-/// outside `visible`, and whatever lies below it, are left out.
+/// Fills `area`, which lies in the space of `place`, where repeats and slices keep their natural size. What lies
+/// outside `visible` is left out.
 void drawSprite(Mesh& mesh, const Sprite& sprite, const Transform& place, const Rect& area, SpriteMode mode,
                 const Brush& brush = {}, const std::optional<Rect>& visible = {});
 

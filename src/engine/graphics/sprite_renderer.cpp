@@ -32,7 +32,11 @@ void SpriteRenderer::draw(Mesh& mesh, const Rect& visible) const {
     Transform placed = place();
     Brush painted = brush();
     painted.solidApart = sprite->solidArea() * std::abs(placed.scale.x * placed.scale.y) >= kLeastSolidSquareUnits;
-    if (mode == SpriteMode::Stretch && bounds().y >= visible.y) return drawSprite(mesh, *sprite, placed, painted);
+    // Nothing may reach far beyond the screen: a software renderer cuts such triangles up, and then can't paint
+    // the tiles that they cross by its fast way.
+    const Rect shape = bounds();
+    if (mode == SpriteMode::Stretch && visible.contains(shape.min()) && visible.contains(shape.max()))
+        return drawSprite(mesh, *sprite, placed, painted);
     if (mode == SpriteMode::Stretch) return drawSprite(mesh, *sprite, placed, sprite->bounds, mode, painted, visible);
 
     // The scale sizes the area, and only its mirroring is left for the pieces.
