@@ -115,7 +115,8 @@ private:
     void drawBatch(const Mesh::Batch& batch, const std::optional<Rect>& scissor);
     /// Paints the batch at a share of the target's resolution, then stretches that over the target.
     void drawReduced(const Mesh::Batch& batch, float resolution, Surface target);
-    void run(const ImagePass& pass);
+    /// With `hiddenSky`, what it copies of the screen is that sky, painted straight onto the copy at the copy's size.
+    void run(const ImagePass& pass, const DrawList* hiddenSky = nullptr);
     const GlProgram& programOf(const Material* material);
 
     /// A batch is handed to OpenGL in pieces of at most so many indices.
@@ -214,8 +215,8 @@ void Renderer::Painter::paint(const DrawList& list) {
     const std::size_t shown = rehearsing ? 0 : list.screen.firstShown(Rect::between(Vec2(0), Vec2(screen.size)));
     if (shown == 0) {
         clearTo(list.clearColor);
-        draw(list.backdrop, list.view, screen);
-        for (const ImagePass& pass : list.afterSky) run(pass);
+        if (!list.skyHidden) draw(list.backdrop, list.view, screen);
+        for (const ImagePass& pass : list.afterSky) run(pass, list.skyHidden ? &list : nullptr);
         draw(list.world, list.view, screen);
         for (const ImagePass& pass : list.imageEffects) run(pass);
     }
@@ -298,21 +299,30 @@ void Renderer::Painter::drawReduced(const Mesh::Batch& batch, float resolution, 
     draw(stretched, pixelsOf(target.size), target);
 }
 
-void Renderer::Painter::run(const ImagePass& pass) {
+void Renderer::Painter::run(const ImagePass& pass, const DrawList* hiddenSky) {
     const auto surface = [&](const Texture* texture) {
         return texture ? surfaceOf(textures.imageOf(texture)) : screen;
     };
     const Surface target = surface(pass.target);
     if (pass.mesh) return draw(*pass.mesh, View{}, target);
+    const auto copyScreen = [&](Surface into) {
+        if (!hiddenSky) return copy(screen, into);
+        glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
+        clearTo(hiddenSky->clearColor);
+        draw(hiddenSky->backdrop, hiddenSky->view, into);
+    };
     if (!pass.material) {
-        if (pass.source != pass.target) copy(surface(pass.source), target);
+        if (!pass.source && pass.target)
+            copyScreen(target);
+        else if (pass.source != pass.target)
+            copy(surface(pass.source), target);
         return;
     }
 
     const Texture* source = pass.source;
     if (!source) {
         source = Texture::renderTargetIn(screenCopy, screen.size);
-        copy(screen, surface(source));
+        copyScreen(surface(source));
     }
     Mesh whole;
     whole.addRect({source, pass.material, true}, Rect::between(Vec2(0), target.size), kBottomUp,

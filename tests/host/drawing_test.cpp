@@ -175,6 +175,48 @@ TEST_F(Drawing, AMaterialAtHalfResolutionPaintsNearlyThePictureOfAWholeOneInItsP
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("the resolution must be above 0 and at most 1")));
 }
 
+TEST_F(Drawing, ASolidVeilOverTheViewHidesAllBehindItYetThePassesStillReadTheSky) {
+    // Shows the sky from a copy of half the screen's size, at half its brightness, so that it can't pass for the sky.
+    assets().provide("shaders/through.frag",
+                     "uniform sampler2D _Grab;\nvoid main() {\n"
+                     "  result = vec4(texture(_Grab, gl_FragCoord.xy / _ScreenSize).rgb * 0.5, 1);\n}");
+    std::optional<Texture> copy;
+    CommandBuffer grab;
+    const Texture::Size half = device().screenSize / 2.f;
+    grab.passes = {{.target = Texture::renderTargetIn(copy, half)}};
+    grab.globalTextures = {{"_Grab", grab.passes[0].target}};
+    const auto paint = [&](const std::string& veil, float dissolved) {
+        show(R"(
+  - {at: [0, 0, 60], scale: 4, SpriteRenderer: {sprite: world/square, color: '#ff0000'}}
+  - {at: [1, 1, 60], SpriteRenderer: {sprite: world/square, color: '#00ff00'}}
+  - {at: [-1, -1, 5], SpriteRenderer: {sprite: world/square}}
+  - {name: veil, )" +
+             veil + ", SpriteRenderer: {sprite: world/square, material: {shader: through, solid: true}}}");
+        Camera::main()->addCommandBuffer(&grab);
+        component<SpriteRenderer>("veil").material().setFloat("_DissolveAmount", dissolved);
+        shoot();
+        return photographer.list.skyHidden;
+    };
+
+    struct Case {
+        const char* veil;
+        float dissolved;
+        bool hides;
+    };
+    for (const auto& [veil, dissolved, hides] :
+         {Case{"scale: 4", 0, true}, Case{"scale: 4", 0.5f, false}, Case{"scale: 3.9", 0, false},
+          Case{"at: [0, 0.1], scale: 4", 0, false}}) {
+        SCOPED_TRACE(veil);
+        EXPECT_EQ(paint(veil, dissolved), hides);
+        // Either way the sky reaches the veil, the right way up, and the white square behind the veil never shows.
+        EXPECT_THAT(at(-1, 1), IsColor(128, 0, 0));
+        EXPECT_THAT(at(1, 1), IsColor(0, 128, 0));
+        EXPECT_THAT(at(-1, -1), IsColor(128, 0, 0));
+        // Where it is hidden, it isn't painted either.
+        EXPECT_EQ(photographer.list.world.vertices().size(), hides ? 4 : 8);
+    }
+}
+
 TEST_F(Drawing, EveryShippedMaterialCompilesAndABrokenShaderIsReportedOnce) {
     for (const std::string& name : assets().list("materials", ".yaml"))
         show("\n  - {SpriteRenderer: {sprite: world/square, material: " + name + "}}");

@@ -100,6 +100,8 @@ struct DrawList {
     View view;
     Color clearColor{0, 0, 0, 1};
     Mesh backdrop;
+    /// Nothing of the backdrop shows but what the passes after it read of it.
+    bool skyHidden = false;
     std::vector<ImagePass> afterSky;
     Mesh world;
     std::vector<ImagePass> imageEffects;

@@ -7,13 +7,14 @@ Shader Shader::load(const std::string& name) {
 }
 
 Material Material::parse(const Data& data) {
-    data.allowOnly({"shader", "parameters", "resolution"});
+    data.allowOnly({"shader", "parameters", "resolution", "solid"});
     Material material(read<const Shader*>(data.required("shader")));
     if (const Data resolution = data["resolution"]) {
         material.share = read<float>(resolution);
         if (!(material.share > 0 && material.share <= 1))
             resolution.fail("the resolution must be above 0 and at most 1");
     }
+    if (const Data solid = data["solid"]) material.wholeShape = read<bool>(solid);
     for (const auto& [name, value] : data["parameters"].entries()) {
         if (value.isText() && value.text().starts_with('#'))
             material.setColor(name.text(), read<Color>(value));

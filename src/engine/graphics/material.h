@@ -19,8 +19,10 @@ struct Shader {
 ///     shader: water
 ///     parameters: {_FillUvHeight: 1, _Deep: '#204060'}
 ///     resolution: 0.5
+///     solid: true
 ///
 /// `resolution`, 1 unless given, is the share of the screen's that a picture without fine detail may be painted at.
+/// `solid`, false unless given, says that the shader paints every pixel of the shape opaque until it dissolves.
 class Material {
 public:
     static constexpr const char* kFolder = "materials";
@@ -35,6 +37,8 @@ public:
     const Shader* shader() const { return program; }
     const Parameters& parameters() const { return values; }
     float resolution() const { return share; }
+    /// Whether all that it paints hides what lies behind.
+    bool solid() const { return wholeShape && getFloat("_DissolveAmount") == 0; }
 
     void setFloat(std::string_view name, float value) { setFloats(name, {&value, 1}); }
     void setVector(std::string_view name, Vec4 value) { setFloats(name, {&value.x, 4}); }
@@ -53,6 +57,7 @@ private:
     const Shader* program;
     Parameters values;
     float share = 1;
+    bool wholeShape = false;
 };
 
 } // namespace engine

@@ -14,20 +14,40 @@ constexpr float kParkingDepth = -100;
 /// World units by which a layer still reaches behind what hides it, so that no crack opens between them.
 constexpr float kHiddenOverlap = 0.05f;
 
-/// The part of the view in which each renderer can show, given from far to near. The layers of a backdrop hide the
-/// lower part of all behind them, and painting those pixels would take much of a software renderer's frame.
-std::vector<Rect> uncoveredParts(std::span<Renderer* const> renderers, Rect visible) {
-    std::vector<Rect> parts(renderers.size());
+bool inSky(const Renderer& renderer) {
+    return renderer.position().z >= kBackdropDepth;
+}
+
+/// Leaves out of `visible` what `cover` hides, if it hides the whole of its lower part.
+void hide(Rect& visible, const Rect& cover) {
+    if (!cover.contains(visible.min()) || cover.max().x < visible.max().x) return;
+    const float bottom =
+        cover.max().y >= visible.max().y ? visible.max().y : std::max(cover.max().y - kHiddenOverlap, visible.y);
+    visible = Rect::between({visible.x, bottom}, visible.max());
+}
+
+/// What shows of each renderer, given from far to near.
+struct Uncovered {
+    std::vector<Rect> parts;
+    /// The world hides the whole sky. The passes after it may still read it, so none of it is left out.
+    bool skyHidden = false;
+};
+
+/// Such layers as those of a backdrop hide the lower part of all behind them, and painting those pixels would take
+/// much of a software renderer's frame.
+Uncovered uncoveredParts(std::span<Renderer* const> renderers, const Rect& view) {
+    Uncovered uncovered{std::vector<Rect>(renderers.size())};
+    Rect visible = view;
+    bool sky = false;
     for (std::size_t i = renderers.size(); i-- > 0;) {
-        parts[i] = visible;
-        if (renderers[i]->position().z < kBackdropDepth) continue;
-        const Rect cover = renderers[i]->opaqueArea();
-        if (cover.contains(visible.min()) && cover.max().x >= visible.max().x) {
-            const float bottom = std::clamp(cover.max().y - kHiddenOverlap, visible.y, visible.max().y);
-            visible = Rect::between({visible.x, bottom}, visible.max());
+        if (inSky(*renderers[i]) && !std::exchange(sky, true)) {
+            uncovered.skyHidden = visible.height <= 0;
+            visible = view;
         }
+        uncovered.parts[i] = visible;
+        hide(visible, renderers[i]->opaqueArea());
     }
-    return parts;
+    return uncovered;
 }
 
 } // namespace
@@ -55,6 +75,7 @@ Brush Renderer::brush() const {
 void drawWorld(DrawList& list) {
     const Ref<Camera> camera = Camera::main();
     list.clearColor = camera ? camera->clearColor : Color(0, 0, 0, 1);
+    list.skyHidden = false;
     if (!camera) return;
     list.view = camera->view();
     const Rect visible = list.view.bounds();
@@ -66,7 +87,8 @@ void drawWorld(DrawList& list) {
             shown.push_back(renderer.get());
     std::ranges::stable_sort(shown, std::greater(), [](const Renderer* renderer) { return renderer->position().z; });
 
-    const std::vector<Rect> uncovered = uncoveredParts(shown, visible);
+    const Uncovered uncovered = uncoveredParts(shown, visible);
+    list.skyHidden = uncovered.skyHidden;
     Batcher backdrop, world;
     Mesh picture;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -74,8 +96,8 @@ void drawWorld(DrawList& list) {
         picture.clear();
         renderer->guarded([&] {
             renderer->willRender(*camera);
-            renderer->draw(picture, uncovered[i]);
-            (renderer->position().z >= kBackdropDepth ? backdrop : world).add(picture);
+            renderer->draw(picture, uncovered.parts[i]);
+            (inSky(*renderer) ? backdrop : world).add(picture);
         });
     }
     backdrop.finish(list.backdrop);

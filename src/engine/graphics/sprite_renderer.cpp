@@ -21,9 +21,11 @@ Rect SpriteRenderer::bounds() const {
 }
 
 Rect SpriteRenderer::opaqueArea() const {
-    if (!sprite || !sprite->opaque || object().angle() != 0) return {};
+    if (!sprite || object().angle() != 0) return {};
     const Brush used = brush();
-    return used.color.a < 1 || used.additive || used.material ? Rect{} : boundsOf(sprite->quad, place());
+    // A shader paints over the picture, and only says itself whether what it paints hides what lies behind.
+    const bool opaque = used.material ? used.material->solid() : sprite->opaque;
+    return opaque && used.color.a >= 1 && !used.additive ? boundsOf(sprite->quad, place()) : Rect{};
 }
 
 void SpriteRenderer::draw(Mesh& mesh, const Rect& visible) const {
