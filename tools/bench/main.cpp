@@ -46,9 +46,11 @@ double mean(const std::vector<double>& values) {
     return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
 
-double median(std::vector<double> values) {
+/// The mean of all but the slowest tenth: among few frames, one that loads a picture would outweigh the rest.
+double typical(std::vector<double> values) {
     std::ranges::sort(values);
-    return values.at(values.size() / 2);
+    values.resize(values.size() - values.size() / 10);
+    return mean(values);
 }
 
 /// What the renderer would need for the picture, so that frames count though they aren't painted.
@@ -181,8 +183,7 @@ int main(int count, char** arguments) try {
     Peak heaviest;
     for (const std::string& level : levels) {
         bench.dieIn(level);
-        // Among so few frames, one that loads a picture would outweigh the rest in a mean.
-        heaviest.see(median(bench.play(level, kSampling)), level);
+        heaviest.see(typical(bench.play(level, kSampling)), level);
     }
     const double framesPerSecond = 1000 / mean(bench.play(heaviest.where, 1));
     rusage usage{};
