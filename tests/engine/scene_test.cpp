@@ -226,6 +226,21 @@ TEST_F(SceneTest, ABackgroundLoadWaitsToBeAllowedAndKeptObjectsSurviveIt) {
     EXPECT_TRUE(stage().find("a") && stage().find("c"));
 }
 
+TEST_F(SceneTest, ASceneThatCantBeReadIsLoggedAndThePresentOneStays) {
+    const std::array<void (*)(), 2> asks{[] { scenes().load("nowhere"); },
+                                         [] { scenes().loadInBackground("nowhere")->allowActivation(); }};
+    for (const auto& ask : asks) {
+        loadScene("objects: [{name: a}]");
+        const int entered = scenes().entered();
+        ask();
+        step();
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("nowhere")));
+        EXPECT_EQ(scenes().entered(), entered);
+        EXPECT_FALSE(scenes().changeDue());
+        EXPECT_TRUE(stage().find("a"));
+    }
+}
+
 /// Scenes read from files of its own, which a test may change between visits.
 class SceneFileTest : public EngineTest {
 protected:

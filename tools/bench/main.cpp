@@ -116,8 +116,6 @@ private:
     void enter(const std::string& level) {
         if (GameManager::_instance) GameManager::_instance->fullClean();
         LevelManager::ChangeScene(level);
-        // In play the file has been read in the background by now.
-        engine::assets().get<engine::ScenePlan>(level);
         frame({}, true);
         while (!renderer.sceneShown()) {
             std::this_thread::sleep_for(5ms);
@@ -126,9 +124,11 @@ private:
     }
 
     void frame(std::span<const engine::InputEvent> input, bool draw) {
-        // A scene that loads in the background has seconds for it in play, and these frames take no time. The title
-        // is read at the start, where the game doesn't wait for it either.
-        if (engine::scenes().changeDue() && engine::scenes().entered() > 0) std::this_thread::sleep_for(50ms);
+        // In play the frame before a change ends by waiting for the display, while the next scene is read in the
+        // background, and frames that aren't painted here take next to no time. The title is read at the start, where
+        // the game doesn't wait for it either.
+        if (engine::scenes().changeDue() && engine::scenes().entered() > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(engine::Clock::kDefaultStep));
         const int scenesBefore = engine::scenes().entered();
         const auto start = Stopwatch::now();
         game.engine().frame(engine::Clock::kDefaultStep, input);

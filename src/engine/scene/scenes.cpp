@@ -12,8 +12,9 @@ SceneLoad::SceneLoad(std::string sceneName)
       plan(std::async(std::launch::async, [wanted = name] { return &assets().get<ScenePlan>(wanted); })) {}
 
 void Scenes::load(const std::string& name) {
-    wanted = name;
     dropBackgroundLoad();
+    // The frame that asks for the change is still to be painted and shown, which leaves time to read the file.
+    wanted = std::make_unique<SceneLoad>(name);
 }
 
 Ref<SceneLoad> Scenes::loadInBackground(const std::string& name) {
@@ -27,10 +28,10 @@ void Scenes::dropBackgroundLoad() {
 }
 
 bool Scenes::switchIfDue() {
-    if (const auto name = std::exchange(wanted, std::nullopt)) {
+    if (const auto load = std::move(wanted)) {
         // The old scene may have asked for another load since, and it must not be the new one's.
         dropBackgroundLoad();
-        return enter(*name, [&] { return &assets().get<ScenePlan>(*name); });
+        return enter(load->name, [&] { return load->plan.get(); });
     }
     if (!background || !background->allowed) return false;
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A scene being read in the background. It is not entered until that is allowed.
+/// A scene being read in the background. One that was asked for as such is not entered until that is allowed.
 class SceneLoad : public Tracked {
 public:
     explicit SceneLoad(std::string sceneName);
@@ -32,7 +32,7 @@ public:
     /// How many scenes have been entered, reloads included.
     int entered() const { return count; }
 
-    /// Changes to the scene before the next frame, and drops any background load.
+    /// Changes to the scene before the next frame, and drops any background load. Its file is read in the meantime.
     void load(const std::string& name);
     /// Takes the place of any earlier background load.
     Ref<SceneLoad> loadInBackground(const std::string& name);
@@ -49,7 +49,7 @@ private:
 
     std::string active;
     int count = 0;
-    std::optional<std::string> wanted;
+    std::unique_ptr<SceneLoad> wanted;
     std::unique_ptr<SceneLoad> background;
 };
 
