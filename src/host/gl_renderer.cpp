@@ -26,6 +26,9 @@ constexpr double kClockPeriodSeconds = 3600;
 /// when both triangles reach it together, and it cuts what it is handed into pieces of some 80 vertices. Twenty quads
 /// are the most that never part.
 constexpr std::size_t kSoftwareIndicesPerCall = 20 * 6;
+/// Well over the flushes of our busiest frame, in the last boss's fight, which paints into five targets and copies the
+/// screen. Each flush leaves the software driver a record of its work.
+constexpr int kDriverRecordsToReuse = 32;
 /// What was drawn into an image lies bottom row first.
 constexpr Rect kBottomUp{0, 1, 1, -1};
 
@@ -118,9 +121,15 @@ private:
     /// With `hiddenSky`, what it copies of the screen is that sky, painted straight onto the copy at the copy's size.
     void run(const ImagePass& pass, const DrawList* hiddenSky = nullptr);
     const GlProgram& programOf(const Material* material);
+    /// The software driver records the work between flushes for its threads to paint, and keeps each record, with a
+    /// hold on every texture it drew from, until it takes that record up again. It takes the first one that its
+    /// threads have finished, so records that only a busy frame needed, with many targets, can hold a freed page for
+    /// good. A run of tiny flushes, queued behind a frame's work, takes each of them up and lets the page go.
+    void releaseDriverHolds();
 
+    const bool inSoftware = paintingInSoftware();
     /// A batch is handed to OpenGL in pieces of at most so many indices.
-    const std::size_t indicesPerCall = paintingInSoftware() ? kSoftwareIndicesPerCall : SIZE_MAX;
+    const std::size_t indicesPerCall = inSoftware ? kSoftwareIndicesPerCall : SIZE_MAX;
     int scene = -1;
     /// Painting to prepare the shaders, where it can't be seen, which a scene does once at most.
     bool rehearsing = false;
@@ -136,6 +145,10 @@ private:
     std::optional<Texture> screenCopy;
     /// Where a material paints at less than the target's resolution.
     std::optional<Texture> reduced;
+    /// Pages have been freed since the driver last let go of what it held.
+    bool driverMayHoldPages = false;
+    /// A pixel to flush work into, for `releaseDriverHolds`.
+    std::optional<GlImage> flushTarget;
 };
 
 Renderer::Painter::Painter(Loading loading) : textures(loading == Loading::Streamed) {
@@ -165,6 +178,7 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     const bool paced = textures.streaming() && shownBefore;
     const bool entered = std::exchange(scene, list.scene) != list.scene;
     if (entered) sceneShown = false;
+    const bool shownLastFrame = sceneShown;
     if (!paced) textures.liftUploadLimit();
     if (entered && paced) textures.holdUploads();
     bool ready = sceneShown || (picturesArrived(list) && !textures.busy());
@@ -180,8 +194,22 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     // The driver's first frame is by far its slowest, and is best got over while the first pictures are read.
     if (sceneShown || programs.empty()) paint(list);
     if (!sceneShown) clearTo({0, 0, 0, 1});
+    // Queued behind a whole painted frame, which isn't the scene's first, the flushes wait their turn.
+    if (driverMayHoldPages && shownLastFrame && sceneShown) releaseDriverHolds();
     shownBefore = shownBefore || sceneShown;
-    textures.endFrame(list.scene);
+    if (textures.endFrame(list.scene) && inSoftware) driverMayHoldPages = true;
+}
+
+void Renderer::Painter::releaseDriverHolds() {
+    driverMayHoldPages = false;
+    if (!flushTarget) flushTarget.emplace(Texture::Size(1));
+    glBindFramebuffer(GL_FRAMEBUFFER, flushTarget->framebuffer());
+    clipTo({});
+    for (int record = 0; record < kDriverRecordsToReuse; ++record) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
 }
 
 /// Sends for those that haven't.

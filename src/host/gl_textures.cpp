@@ -157,16 +157,21 @@ GlImage& GlTextures::imageOf(const Texture* texture) {
     return *entry.image;
 }
 
-void GlTextures::endFrame(int scene) {
+bool GlTextures::endFrame(int scene) {
     const bool newPlace = std::exchange(sceneBefore, scene) != scene && lacking;
     lacking = false;
     uploadBudget = kUploadMicrosecondsPerFrame;
+    bool pageFreed = false;
     std::erase_if(loaded, [&](const auto& item) {
         const Entry& entry = item.second;
-        return !entry.usedThisFrame && (entry.scratch || (newPlace && entry.large) || entry.lastScene < scene - 1);
+        const bool idle =
+            !entry.usedThisFrame && (entry.scratch || (newPlace && entry.large) || entry.lastScene < scene - 1);
+        pageFreed = pageFreed || (idle && !entry.scratch);
+        return idle;
     });
     for (auto& [id, entry] : loaded)
         if (std::exchange(entry.usedThisFrame, false)) entry.lastScene = scene;
+    return pageFreed;
 }
 
 } // namespace host

@@ -54,7 +54,8 @@ public:
     GlImage& imageOf(const engine::Texture* texture);
     /// Call after each frame. Frees what neither this scene nor the one before has used, and idle render targets.
     /// A scene that must wait for files is a new place, so the large pages of the one before make room at once.
-    void endFrame(int scene);
+    /// Gives whether a page read from a file was let go.
+    bool endFrame(int scene);
     /// This frame has lacked a texture that is still on its way.
     bool waiting() const { return lacking; }
     bool streaming() const { return streams; }
