@@ -26,8 +26,8 @@ constexpr double kClockPeriodSeconds = 3600;
 /// when both triangles reach it together, and it cuts what it is handed into pieces of some 80 vertices. Twenty quads
 /// are the most that never part.
 constexpr std::size_t kSoftwareIndicesPerCall = 20 * 6;
-/// Well over the flushes of our busiest frame, in the last boss's fight, which paints into five targets and copies the
-/// screen. Each flush leaves the software driver a record of its work.
+/// Well over the flushes of our busiest frame, in the last boss's fight, which paints into five targets, copies the
+/// screen and flushes after the sky. Each flush leaves the software driver a record of its work.
 constexpr int kDriverRecordsToReuse = 32;
 /// What was drawn into an image lies bottom row first.
 constexpr Rect kBottomUp{0, 1, 1, -1};
@@ -245,6 +245,9 @@ void Renderer::Painter::paint(const DrawList& list) {
         clearTo(list.clearColor);
         if (!list.skyHidden) draw(list.backdrop, list.view, screen);
         for (const ImagePass& pass : list.afterSky) run(pass, list.skyHidden ? &list : nullptr);
+        // The software driver's threads paint only what has been flushed: so they paint the sky while the rest of the
+        // frame is handed over.
+        if (inSoftware) glFlush();
         draw(list.world, list.view, screen);
         for (const ImagePass& pass : list.imageEffects) run(pass);
     }
