@@ -1,12 +1,19 @@
 #include "engine/scene/call.h"
+#include "engine/scene/scene_plan.h"
 #include "engine/scene/tilemap.h"
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
+
+#include <future>
+#include <thread>
 
 using namespace engine;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -311,6 +318,70 @@ struct Overtaken {
 
     std::string text;
 };
+
+struct Anywhere {};
+struct OnlyOnMainThread {
+    static constexpr bool kMadeOnMainThread = true;
+};
+
+/// Notes the thread that made each, and fails on a name that starts with "no".
+template <class Kind>
+struct Noted : Kind {
+    static inline std::vector<std::pair<std::string, std::thread::id>> made;
+
+    static Noted load(const std::string& name) {
+        if (name.starts_with("no")) throw MissingAsset("there is no " + name);
+        made.emplace_back(name, std::this_thread::get_id());
+        return {};
+    }
+};
+using Background = Noted<Anywhere>;
+using Foreground = Noted<OnlyOnMainThread>;
+
+struct Record {
+    static void describe(Type<Record>& type) { type.field("first", &Record::first).field("count", &Record::count); }
+
+    const Background* first = nullptr;
+    int count = 0;
+};
+
+class Holder : public Component {
+public:
+    static void describe(Type<Holder>& type) {
+        type.field("one", &Holder::one).field("many", &Holder::many).field("pair", &Holder::pair);
+        type.field("local", &Holder::local);
+    }
+
+    const Background* one = nullptr;
+    std::vector<const Background*> many;
+    Record pair;
+    const Foreground* local = nullptr;
+};
+
+TEST_F(SceneTest, APlanReadInTheBackgroundMakesWhatItNamesThereAndLeavesFaultsToTheBuilding) {
+    registry().add<Holder>("Holder");
+    Background::made.clear();
+    Foreground::made.clear();
+    assets().provide("templates/holder.yaml", "Holder: {one: a, many: [b, c], pair: d}");
+    assets().provide("scenes/next.yaml", "objects: [{template: holder}, {Holder: {one: nothing, local: e}}]");
+
+    const std::thread::id reader = std::async(std::launch::async, [] {
+                                       assets().get<ScenePlan>("next");
+                                       return std::this_thread::get_id();
+                                   }).get();
+    const auto madeBy = [](std::thread::id thread, auto... names) {
+        return UnorderedElementsAre(Pair(names, thread)...);
+    };
+    EXPECT_THAT(Background::made, madeBy(reader, "a", "b", "c", "d"));
+    EXPECT_THAT(Foreground::made, IsEmpty());
+
+    scenes().load("next");
+    step();
+    EXPECT_EQ(Background::made.size(), 4);
+    EXPECT_THAT(Foreground::made, madeBy(std::this_thread::get_id(), "e"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("there is no nothing")));
+    EXPECT_EQ(component<Holder>("holder").many.size(), 2);
+}
 
 TEST_F(SceneTest, WhatAFileWasHiddenFromWhileItWasMadeIsMadeAnew) {
     assets().provide("data/note.txt", "old");

@@ -26,6 +26,15 @@ void TypeInfo::read(const Data& data, void* self, Object* owner) const {
     }
 }
 
+void prefetchFields(const TypeInfo& type, const Data& data) {
+    const auto prefetch = [](const Field& field, const Data& value) {
+        if (field.handling.prefetch) field.handling.prefetch(value);
+    };
+    if (data.isText() && !type.fields.empty()) return prefetch(type.fields.front(), data);
+    for (const auto& [key, value] : data.entries())
+        if (const Field* field = type.findField(key.text())) prefetch(*field, value);
+}
+
 void TypeInfo::inherit(const TypeInfo& base, void* (*toBase)(void*)) {
     for (const Field& field : base.fields) {
         fields.push_back(

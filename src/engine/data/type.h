@@ -3,12 +3,42 @@
 #include "engine/data/value.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine {
+
+struct TypeInfo;
+template <class T>
+const TypeInfo& typeOf();
+/// Makes ahead what the data names for each field of a described record.
+void prefetchFields(const TypeInfo& type, const Data& data);
+
+/// The asset that a member names, as a `const T*` or a list of them; void if it names none.
+template <class M>
+struct NamedAsset {
+    using type = void;
+};
+template <class T>
+struct NamedAsset<const T*> {
+    using type = T;
+};
+template <class M>
+struct NamedAsset<std::vector<M>> : NamedAsset<M> {};
+template <class M>
+struct NamedAsset<std::optional<M>> : NamedAsset<M> {};
+
+/// Most assets are made from files alone, on whichever thread first asks. Those that aren't say so.
+template <class T>
+concept MadeInBackground = !std::is_void_v<T> && !requires {
+    T::kMadeOnMainThread;
+};
 
 /// How to handle a member of some type, given its address. The last three are null where it doesn't fit a `Value`.
 struct MemberHandling {
     void (*read)(const Data& data, void* member, Object* owner) = nullptr;
+    /// Makes the assets that data for the member names, ahead of its reading, so that a plan read in the background
+    /// leaves them made. Null where the member names none. A fault throws, and is the reading's to report.
+    void (*prefetch)(const Data& data) = nullptr;
     Value (*parse)(const Data& data) = nullptr;
     Value (*get)(const void* member) = nullptr;
     void (*set)(void* member, const Value& value) = nullptr;
@@ -19,6 +49,15 @@ struct MemberHandling {
         handling.read = [](const Data& data, void* member, Object* owner) {
             engine::read(data, *static_cast<M*>(member), owner);
         };
+        if constexpr (MadeInBackground<typename NamedAsset<M>::type>) {
+            // Reading an asset's name needs no object, only the asset.
+            handling.prefetch = [](const Data& data) {
+                M scratch{};
+                engine::read(data, scratch, nullptr);
+            };
+        } else if constexpr (requires { &M::describe; }) {
+            handling.prefetch = [](const Data& data) { prefetchFields(typeOf<M>(), data); };
+        }
         if constexpr (FitsValue<M>) {
             handling.parse = readValue<M>;
             handling.get = [](const void* member) { return toValue(*static_cast<const M*>(member)); };

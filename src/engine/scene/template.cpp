@@ -34,12 +34,25 @@ Place locate(std::vector<Template>& plans, const Data& name) {
     return *place;
 }
 
+/// Whoever reads the plan makes what it names, so that a plan read in the background leaves a scene's building less
+/// to make.
+void prefetch(const Field& field, const Data& value) {
+    if (!field.handling.prefetch) return;
+    try {
+        field.handling.prefetch(value);
+    } catch (const std::exception&) {
+        // The building reads the value again, and reports the fault with the object that it is for.
+        return;
+    }
+}
+
 void setValue(Template::Part& part, const Data& key, const Data& value) {
     if (key.text() == "enabled") return read(value, part.enabled);
     const Field* field = part.type->info->findField(key.text());
     if (!field) key.fail(fmt::format("{} has no field '{}'", part.type->name, key.text()));
     std::erase_if(part.values, [&](const auto& earlier) { return earlier.first == field; });
     part.values.emplace_back(field, value);
+    prefetch(*field, value);
 }
 
 /// `Name: {...}` adds or changes a component, and `Name: ~` takes an inherited one away.

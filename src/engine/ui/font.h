@@ -10,6 +10,8 @@ namespace engine::ui {
 class Font {
 public:
     static constexpr char32_t kReplacement = U'\uFFFD';
+    /// The host's font library serves one thread.
+    static constexpr bool kMadeOnMainThread = true;
 
     static Font load(const std::string& name);
 
