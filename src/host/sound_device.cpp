@@ -145,13 +145,20 @@ private:
         return !voices[channel].waiting && !voices[channel].thenLoop && !Mix_Playing(channel);
     }
 
+    /// Frees what a silent channel streamed. The mixer's thread stopped asking for it as the channel fell silent, and
+    /// taking the mixer's lock, as removing the channel's effects does, waits until that thread is done with it.
+    void dropStream(int channel) {
+        if (!streams[channel]) return;
+        Mix_UnregisterAllEffects(channel);
+        streams[channel].reset();
+    }
+
     /// Takes a free channel in the range. When there is none, the sound is dropped.
     void claim(int first, int end, const SoundCommand& command) {
         for (int channel = first; channel < end; ++channel) {
             if (!isFree(channel)) continue;
             voices[channel] = {command.source, command.clip, command.thenLoop, command.volume};
-            // The channel is silent, so the mixer has let go of what it streamed.
-            streams[channel].reset();
+            dropStream(channel);
             if (command.clip && (isTrack(command.clip) || isTrack(command.thenLoop)))
                 streams[channel] = std::make_unique<TrackStream>(*command.clip, command.thenLoop);
             return;
@@ -218,8 +225,8 @@ private:
             Mix_RegisterEffect(channel, playStream, nullptr, &stream);
             Mix_PlayChannel(channel, carrier.get(), -1);
         } else if (!Mix_Playing(channel)) {
-            // Stopped, or faded out: the mixer has let go of it.
-            streams[channel].reset();
+            // Stopped, or faded out.
+            dropStream(channel);
         } else if (stream.ended() && !voice.thenLoop) {
             Mix_HaltChannel(channel);
         }
