@@ -7,6 +7,12 @@
 
 namespace engine {
 
+/// A class that lists its data in `static void describe(engine::Type<T>&)`.
+template <class T>
+concept Described = requires {
+    &T::describe;
+};
+
 struct TypeInfo;
 template <class T>
 const TypeInfo& typeOf();
@@ -55,7 +61,7 @@ struct MemberHandling {
                 M scratch{};
                 engine::read(data, scratch, nullptr);
             };
-        } else if constexpr (requires { &M::describe; }) {
+        } else if constexpr (Described<M>) {
             handling.prefetch = [](const Data& data) { prefetchFields(typeOf<M>(), data); };
         }
         if constexpr (FitsValue<M>) {
@@ -144,11 +150,6 @@ public:
 
 private:
     static T& as(void* self) { return *static_cast<T*>(self); }
-};
-
-template <class T>
-concept Described = requires {
-    &T::describe;
 };
 
 template <class T>
