@@ -3,6 +3,7 @@
 #include "host/gl_program.h"
 #include "host/gl_textures.h"
 
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +30,9 @@ constexpr std::size_t kSoftwareIndicesPerCall = 20 * 6;
 /// Well over the flushes of our busiest frame, in the last boss's fight, which paints into five targets, copies the
 /// screen and flushes after the sky. Each flush leaves the software driver a record of its work.
 constexpr int kDriverRecordsToReuse = 32;
+/// A shader's first draws cost the software driver several milliseconds each. A rehearsal that has run this long
+/// leaves the rest of the scene's draws to the next frame, so that no frame meets more than one of them.
+constexpr std::chrono::microseconds kRehearsalPerFrame{2000};
 /// What was drawn into an image lies bottom row first.
 constexpr Rect kBottomUp{0, 1, 1, -1};
 
@@ -112,6 +116,9 @@ private:
     /// Whether every shader that the list needs has drawn before.
     bool shadersUsed(const DrawList& list);
     void paint(const DrawList& list);
+    /// Paints the list where it can't be seen, so that its shaders are ready when it is shown. Gives whether every
+    /// draw was reached.
+    bool rehearse(const DrawList& list);
     void draw(const Mesh& mesh, const View& view, Surface target, std::size_t firstBatch = 0);
     /// Binds the target and hands OpenGL the mesh.
     void prepare(const Mesh& mesh, const View& view, Surface target);
@@ -131,9 +138,14 @@ private:
     /// A batch is handed to OpenGL in pieces of at most so many indices.
     const std::size_t indicesPerCall = inSoftware ? kSoftwareIndicesPerCall : SIZE_MAX;
     int scene = -1;
-    /// Painting to prepare the shaders, where it can't be seen, which a scene does once at most.
+    /// Painting to prepare the shaders, where it can't be seen, which a scene does once at most, over a few frames.
     bool rehearsing = false;
     int rehearsed = -1;
+    /// The batches that the scene's rehearsal has drawn so far. Each frame's draws at least one more.
+    int rehearsalReach = 0;
+    int rehearsalDrawn = 0;
+    bool rehearsalCut = false;
+    std::chrono::steady_clock::time_point rehearsalDue;
     bool shownBefore = false;
     GLuint vertexArray = 0;
     std::array<GLuint, 2> buffers{};
@@ -177,17 +189,18 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     // The first scene of all is shown as soon as it can be, since the player is waiting for the game to start.
     const bool paced = textures.streaming() && shownBefore;
     const bool entered = std::exchange(scene, list.scene) != list.scene;
-    if (entered) sceneShown = false;
+    if (entered) {
+        sceneShown = false;
+        rehearsalReach = 0;
+    }
     const bool shownLastFrame = sceneShown;
     if (!paced) textures.liftUploadLimit();
     if (entered && paced) textures.holdUploads();
     bool ready = sceneShown || (picturesArrived(list) && !textures.busy());
     // A shader's first draw costs the software driver a long frame, which is better had in the dark, on one pixel.
-    if (ready && !sceneShown && paced && rehearsed != scene && !shadersUsed(list)) {
-        rehearsed = scene;
-        rehearsing = true;
-        paint(list);
-        rehearsing = false;
+    // A rehearsal cut short goes on though its shaders have all drawn, since their other uses may still be new.
+    if (ready && !sceneShown && paced && rehearsed != scene && (rehearsalReach > 0 || !shadersUsed(list))) {
+        if (rehearse(list)) rehearsed = scene;
         ready = false;
     }
     sceneShown = ready;
@@ -198,6 +211,17 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     if (driverMayHoldPages && shownLastFrame && sceneShown) releaseDriverHolds();
     shownBefore = shownBefore || sceneShown;
     if (textures.endFrame(list.scene) && inSoftware) driverMayHoldPages = true;
+}
+
+bool Renderer::Painter::rehearse(const DrawList& list) {
+    rehearsing = true;
+    rehearsalDrawn = 0;
+    rehearsalCut = false;
+    rehearsalDue = std::chrono::steady_clock::now() + kRehearsalPerFrame;
+    paint(list);
+    rehearsing = false;
+    rehearsalReach = rehearsalCut ? rehearsalDrawn : 0;
+    return !rehearsalCut;
 }
 
 void Renderer::Painter::releaseDriverHolds() {
@@ -291,6 +315,13 @@ void Renderer::Painter::prepare(const Mesh& mesh, const View& view, Surface targ
 }
 
 void Renderer::Painter::drawBatch(const Mesh::Batch& batch, const std::optional<Rect>& scissor) {
+    if (rehearsing) {
+        // Once one draw is left out, so are all after it, and the next frame starts where this one stopped.
+        rehearsalCut =
+            rehearsalCut || (rehearsalDrawn > rehearsalReach && std::chrono::steady_clock::now() > rehearsalDue);
+        if (rehearsalCut) return;
+        ++rehearsalDrawn;
+    }
     const GlProgram& program = programOf(batch.paint.material);
     if (!program.usable()) return;
     common.setTexture("_MainTex", batch.paint.texture);

@@ -116,6 +116,30 @@ TEST_F(Drawing, AStreamedSceneStaysDarkUntilItsLargePageIsWhollyIn) {
     EXPECT_TRUE(alike(seen, picture));
 }
 
+// The software driver takes so long over the first draws of these shaders that their rehearsal in the dark is cut
+// short, and taken up again over later frames.
+TEST_F(Drawing, AStreamedSceneWithNewShadersIsShownWhenTheyHaveAllRehearsed) {
+    host::Offscreen streamed(host::Renderer::Loading::Streamed);
+    host::Picture seen;
+    constexpr int kEnoughFrames = 2000;
+    const auto framesToShow = [&] {
+        int frames = 0;
+        do {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            seen = streamed.render(photographer.list, device().screenSize);
+        } while (++frames < kEnoughFrames && !streamed.renderer().sceneShown());
+        return frames;
+    };
+    show("\n  - {SpriteRenderer: {sprite: world/square}}");
+    ASSERT_LT(framesToShow(), kEnoughFrames);
+
+    show(R"(
+  - {at: [-1, 0], scale: [1, 2], SpriteRenderer: {sprite: world/square, material: water}}
+  - {at: [1, 0], scale: [1, 2], SpriteRenderer: {sprite: world/square, material: dissolve}})");
+    EXPECT_LT(framesToShow(), kEnoughFrames);
+    EXPECT_TRUE(alike(seen, picture));
+}
+
 TEST_F(Drawing, EachPoolShowsItsOwnFillUnderABrightLine) {
     show(R"(
   - {name: low, at: [-1, 0], scale: [1, 4], SpriteRenderer: {sprite: world/square, material: water}}
