@@ -4,7 +4,9 @@
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <hb.h>
 
+#include <span>
 #include <utility>
 
 namespace host {
@@ -13,8 +15,8 @@ namespace {
 using engine::Cell;
 using engine::ui::GlyphPicture;
 
-/// Pixels to the em at which letters are measured: so many that rounding is lost in it.
-constexpr int kMeasuringSize = 2000;
+/// Any size will do for a font that is only drawn with: each letter sets its own.
+constexpr int kOpeningSize = 100;
 
 struct Library {
     Library() {
@@ -25,9 +27,60 @@ struct Library {
     Library& operator=(const Library&) = delete;
 };
 
-std::string toUtf8(std::u32string_view letters) {
-    return std::filesystem::path(letters).string();
-}
+struct Shaping {
+    void operator()(hb_blob_t* blob) const { hb_blob_destroy(blob); }
+    void operator()(hb_face_t* face) const { hb_face_destroy(face); }
+    void operator()(hb_font_t* font) const { hb_font_destroy(font); }
+    void operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+};
+template <class T>
+using Shaped = std::unique_ptr<T, Shaping>;
+
+/// Letters as the font's own tables space them, kerning of every kind included, in ems that no size rounds.
+class Measure {
+public:
+    explicit Measure(const std::filesystem::path& file)
+        : face(hb_face_create(Shaped<hb_blob_t>(hb_blob_create_from_file(file.c_str())).get(), 0)),
+          font(hb_font_create(face.get())), letters(hb_buffer_create()),
+          unitsPerEm(static_cast<int>(hb_face_get_upem(face.get()))) {
+        hb_font_set_scale(font.get(), unitsPerEm, unitsPerEm);
+    }
+
+    bool has(char32_t letter) const {
+        hb_codepoint_t glyph = 0;
+        return hb_font_get_nominal_glyph(font.get(), letter, &glyph);
+    }
+
+    /// Of the letter's ink above the baseline.
+    float top(char32_t letter) const {
+        hb_codepoint_t glyph = 0;
+        hb_glyph_extents_t extents{};
+        hb_font_get_nominal_glyph(font.get(), letter, &glyph);
+        hb_font_get_glyph_extents(font.get(), glyph, &extents);
+        return inEms(extents.y_bearing);
+    }
+
+    float width(std::u32string_view text) {
+        hb_buffer_clear_contents(letters.get());
+        const int length = static_cast<int>(text.size());
+        hb_buffer_add_utf32(letters.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
+        hb_buffer_guess_segment_properties(letters.get());
+        hb_shape(font.get(), letters.get(), nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(letters.get(), &count);
+        hb_position_t sum = 0;
+        for (const hb_glyph_position_t& position : std::span(positions, count)) sum += position.x_advance;
+        return inEms(sum);
+    }
+
+private:
+    float inEms(hb_position_t units) const { return static_cast<float>(units) / static_cast<float>(unitsPerEm); }
+
+    Shaped<hb_face_t> face;
+    Shaped<hb_font_t> font;
+    Shaped<hb_buffer_t> letters;
+    int unitsPerEm;
+};
 
 /// The part of a rendered letter that has ink. The pen stood at `pen`, counted from the top left.
 GlyphPicture trim(const SDL_Surface& surface, Cell pen) {
@@ -53,18 +106,17 @@ GlyphPicture trim(const SDL_Surface& surface, Cell pen) {
 
 class TrueTypeFace final : public engine::ui::Typeface {
 public:
-    explicit TrueTypeFace(const std::filesystem::path& file)
-        : measuring(open(file, TTF_HINTING_NONE)), drawing(open(file, TTF_HINTING_LIGHT)) {}
+    explicit TrueTypeFace(const std::filesystem::path& file) : drawing(open(file)), measure(file) {}
 
-    bool has(char32_t letter) override { return TTF_GlyphIsProvided32(measuring.get(), letter); }
-    float advance(char32_t letter) override { return widthOf({&letter, 1}); }
+    bool has(char32_t letter) override { return measure.has(letter); }
+    float advance(char32_t letter) override { return measure.width({&letter, 1}); }
 
-    // The library's own kerning query knows only the oldest kind of table; its shaper knows them all.
+    // The drawing library's own kerning query knows only the oldest kind of table.
     float kerning(char32_t left, char32_t right) override {
-        return widthOf(std::u32string{left, right}) - advance(left) - advance(right);
+        return measure.width(std::u32string{left, right}) - advance(left) - advance(right);
     }
 
-    float capitalHeight() override { return static_cast<float>(inkOf(measuring.get(), U'H').top) / kMeasuringSize; }
+    float capitalHeight() override { return measure.top(U'H'); }
 
     GlyphPicture draw(char32_t letter, int pixelsPerEm) override {
         if (std::exchange(drawingSize, pixelsPerEm) != pixelsPerEm) TTF_SetFontSize(drawing.get(), pixelsPerEm);
@@ -84,11 +136,11 @@ private:
         int top = 0;
     };
 
-    static Handle open(const std::filesystem::path& file, int hinting) {
-        Handle font(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+    static Handle open(const std::filesystem::path& file) {
+        Handle font(TTF_OpenFont(file.c_str(), kOpeningSize), TTF_CloseFont);
         if (!font)
             throw std::runtime_error(fmt::format("the font {} can't be read: {}", file.string(), TTF_GetError()));
-        TTF_SetFontHinting(font.get(), hinting);
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
         return font;
     }
 
@@ -98,19 +150,10 @@ private:
         return ink;
     }
 
-    /// Measured between two bars, so that ink which overhangs the ends doesn't count.
-    float widthOf(std::u32string_view letters) const {
-        int with = 0;
-        int without = 0;
-        TTF_SizeUTF8(measuring.get(), ("|" + toUtf8(letters) + "|").c_str(), &with, nullptr);
-        TTF_SizeUTF8(measuring.get(), "||", &without, nullptr);
-        return static_cast<float>(with - without) / kMeasuringSize;
-    }
-
     Library library;
-    Handle measuring;
     Handle drawing;
-    int drawingSize = kMeasuringSize;
+    int drawingSize = kOpeningSize;
+    Measure measure;
 };
 
 } // namespace
