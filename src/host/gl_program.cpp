@@ -70,7 +70,6 @@ void GlProgram::listUniforms() {
 
 void GlProgram::use(Sources sources, const TextureBinder& bindTexture) const {
     glUseProgram(name);
-    drawn = true;
     int unit = 0;
     std::vector<float> numbers;
     for (const Uniform& uniform : uniforms) {

@@ -20,8 +20,6 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     bool usable() const { return linked; }
-    /// It has been used for a draw.
-    bool used() const { return drawn; }
     /// Sets every uniform, to zero where no source has it, so that nothing is left over from another material.
     void use(Sources sources, const TextureBinder& bindTexture) const;
 
@@ -38,7 +36,6 @@ private:
 
     GLuint name = glCreateProgram();
     bool linked = false;
-    mutable bool drawn = false;
     std::vector<Uniform> uniforms;
 };
 

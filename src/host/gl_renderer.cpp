@@ -113,8 +113,6 @@ public:
 private:
     void beginFrame(const DrawList& list, glm::ivec2 size);
     bool picturesArrived(const DrawList& list);
-    /// Whether every shader that the list needs has drawn before.
-    bool shadersUsed(const DrawList& list);
     void paint(const DrawList& list);
     /// Paints the list where it can't be seen, so that its shaders are ready when it is shown. Gives whether every
     /// draw was reached.
@@ -138,7 +136,7 @@ private:
     /// A batch is handed to OpenGL in pieces of at most so many indices.
     const std::size_t indicesPerCall = inSoftware ? kSoftwareIndicesPerCall : SIZE_MAX;
     int scene = -1;
-    /// Painting to prepare the shaders, where it can't be seen, which a scene does once at most, over a few frames.
+    /// Painting to prepare the shaders, where it can't be seen, which each paced scene does once, over a few frames.
     bool rehearsing = false;
     int rehearsed = -1;
     /// The batches that the scene's rehearsal has drawn so far. Each frame's draws at least one more.
@@ -197,9 +195,10 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     if (!paced) textures.liftUploadLimit();
     if (entered && paced) textures.holdUploads();
     bool ready = sceneShown || (picturesArrived(list) && !textures.busy());
-    // A shader's first draw costs the software driver a long frame, which is better had in the dark, on one pixel.
-    // A rehearsal cut short goes on though its shaders have all drawn, since their other uses may still be new.
-    if (ready && !sceneShown && paced && rehearsed != scene && (rehearsalReach > 0 || !shadersUsed(list))) {
+    // The first draw of a shader, or of one with a new kind of texture or blending, costs the software driver a long
+    // frame, which is better had in the dark, on one pixel. Without the driver's cache of them on disk, even the
+    // plain sprites of a new scene are new in that way.
+    if (ready && !sceneShown && paced && rehearsed != scene) {
         if (rehearse(list)) rehearsed = scene;
         ready = false;
     }
@@ -241,24 +240,6 @@ bool Renderer::Painter::picturesArrived(const DrawList& list) {
     for (const Mesh* mesh : {&list.backdrop, &list.world, &list.screen})
         for (const Mesh::Batch& batch : mesh->batches()) textures.imageOf(batch.paint.texture);
     return !textures.waiting();
-}
-
-bool Renderer::Painter::shadersUsed(const DrawList& list) {
-    bool used = true;
-    const auto see = [&](const Material* material) {
-        const GlProgram& program = programOf(material);
-        used = used && (program.used() || !program.usable());
-    };
-    const auto seeAll = [&](const Mesh& mesh) {
-        for (const Mesh::Batch& batch : mesh.batches()) see(batch.paint.material);
-    };
-    for (const Mesh* mesh : {&list.backdrop, &list.world, &list.screen}) seeAll(*mesh);
-    for (const auto* passes : {&list.afterSky, &list.imageEffects})
-        for (const ImagePass& pass : *passes) {
-            if (pass.mesh) seeAll(*pass.mesh);
-            if (!pass.mesh && pass.material) see(pass.material);
-        }
-    return used;
 }
 
 void Renderer::Painter::paint(const DrawList& list) {
