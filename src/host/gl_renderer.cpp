@@ -1,9 +1,13 @@
 #include "host/gl_renderer.h"
 
+#include "engine/base/log.h"
+#include "host/driver_warmup.h"
 #include "host/gl_program.h"
 #include "host/gl_textures.h"
+#include "host/gl_vertices.h"
 
 #include <chrono>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -16,7 +20,6 @@ using engine::Mesh;
 using engine::Rect;
 using engine::Texture;
 using engine::Vec2;
-using engine::Vertex;
 using engine::View;
 
 namespace {
@@ -73,22 +76,15 @@ void clipTo(const std::optional<Rect>& area) {
     glScissor(low.x, low.y, size.x, size.y);
 }
 
-void copy(Surface from, Surface to) {
-    clipTo({});
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-    glBlitFramebuffer(0, 0, from.size.x, from.size.y, 0, 0, to.size.x, to.size.y, GL_COLOR_BUFFER_BIT,
-                      from.size == to.size ? GL_NEAREST : GL_LINEAR);
+/// Reads what has been painted on the screen, as a copy of it.
+bool readsScreen(const ImagePass& pass) {
+    return !pass.mesh && !pass.source && (pass.material || pass.target);
 }
 
-template <class T>
-void upload(GLenum buffer, const std::vector<T>& items) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
-}
-
-void declareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+bool readsScreen(const DrawList& list) {
+    return std::ranges::any_of(list.imageEffects, [](const ImagePass& pass) { return readsScreen(pass); }) ||
+           (!list.skyHidden &&
+            std::ranges::any_of(list.afterSky, [](const ImagePass& pass) { return readsScreen(pass); }));
 }
 
 void clearTo(engine::Color color) {
@@ -102,7 +98,6 @@ void clearTo(engine::Color color) {
 class Renderer::Painter {
 public:
     explicit Painter(Loading loading);
-    ~Painter();
 
     void render(const DrawList& list, glm::ivec2 size);
 
@@ -125,7 +120,11 @@ private:
     void drawReduced(const Mesh::Batch& batch, float resolution, Surface target);
     /// With `hiddenSky`, what it copies of the screen is that sky, painted straight onto the copy at the copy's size.
     void run(const ImagePass& pass, const DrawList* hiddenSky = nullptr);
-    const GlProgram& programOf(const Material* material);
+    /// Between images of one size it is the driver's plain copy. Otherwise it is a draw, since the driver's code for
+    /// any other copy is never cached, and building it costs 40 to 95 ms in every run.
+    void copy(const Texture* from, Surface to);
+    /// Logs a kind of draw that the warm-up doesn't know, once.
+    void meet(const DrawKind& kind);
     /// The software driver records the work between flushes for its threads to paint, and keeps each record, with a
     /// hold on every texture it drew from, until it takes that record up again. It takes the first one that its
     /// threads have finished, so records that only a busy frame needed, with many targets, can hold a freed page for
@@ -145,12 +144,24 @@ private:
     bool rehearsalCut = false;
     std::chrono::steady_clock::time_point rehearsalDue;
     bool shownBefore = false;
-    GLuint vertexArray = 0;
-    std::array<GLuint, 2> buffers{};
+    /// While streaming, which keeps the frames coming, a paced scene waits in the dark until the warm-up has done.
+    std::optional<DriverWarmup> warmup;
+    std::set<DrawKind> kindsMet;
+    /// Of the draw at hand, kept to spare each draw making one.
+    DrawKind drawing;
+    GlVertices vertices;
     std::map<std::string, GlProgram> programs;
     /// The uniforms that every shader is offered.
     Material common;
+    /// The framebuffer that a frame is for.
+    Surface window;
+    /// Where the frame is painted: the window, or the canvas.
     Surface screen;
+    /// Takes the place of the window in a frame that reads what has been painted, since the window can't be read
+    /// without one of the copies that `copy` spares.
+    std::optional<Texture> canvas;
+    /// The canvas, in a frame that is painted on it.
+    const Texture* painting = nullptr;
     /// Stands in for the screen where a shader must read it.
     std::optional<Texture> screenCopy;
     /// Where a material paints at less than the target's resolution.
@@ -162,26 +173,15 @@ private:
 };
 
 Renderer::Painter::Painter(Loading loading) : textures(loading == Loading::Streamed) {
-    glGenVertexArrays(1, &vertexArray);
-    glBindVertexArray(vertexArray);
-    glGenBuffers(buffers.size(), buffers.data());
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    declareAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    declareAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    declareAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
-    declareAttribute(3, 2, GL_FLOAT, offsetof(Vertex, local));
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DITHER);
-}
-
-Renderer::Painter::~Painter() {
-    glDeleteBuffers(buffers.size(), buffers.data());
-    glDeleteVertexArrays(1, &vertexArray);
+    std::vector<DrawKind> listed = DrawKind::listed();
+    kindsMet = {listed.begin(), listed.end()};
+    if (textures.streaming()) warmup.emplace(std::move(listed));
+    setOurBlending();
 }
 
 void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     beginFrame(list, size);
+    const bool warmedUp = !warmup || warmup->finished();
     // While pictures stream in, a new scene's first frame has had the scene built, and a frame that hands pictures
     // over has had that work: either would be late if it painted as well. The screen is dark at a change anyway.
     // The first scene of all is shown as soon as it can be, since the player is waiting for the game to start.
@@ -199,7 +199,7 @@ void Renderer::Painter::render(const DrawList& list, glm::ivec2 size) {
     // frame, which is better had in the dark, on one pixel. Without the driver's cache of them on disk, even the
     // plain sprites of a new scene are new in that way.
     if (ready && !sceneShown && paced && rehearsed != scene) {
-        if (rehearse(list)) rehearsed = scene;
+        if (warmedUp && rehearse(list)) rehearsed = scene;
         ready = false;
     }
     sceneShown = ready;
@@ -247,6 +247,9 @@ void Renderer::Painter::paint(const DrawList& list) {
     // reach every shader.
     const std::size_t shown = rehearsing ? 0 : list.screen.firstShown(Rect::between(Vec2(0), Vec2(screen.size)));
     if (shown == 0) {
+        painting = readsScreen(list) ? Texture::renderTargetIn(canvas, window.size) : nullptr;
+        if (painting) screen = surfaceOf(textures.imageOf(painting));
+        glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
         clearTo(list.clearColor);
         if (!list.skyHidden) draw(list.backdrop, list.view, screen);
         for (const ImagePass& pass : list.afterSky) run(pass, list.skyHidden ? &list : nullptr);
@@ -255,6 +258,8 @@ void Renderer::Painter::paint(const DrawList& list) {
         if (inSoftware) glFlush();
         draw(list.world, list.view, screen);
         for (const ImagePass& pass : list.imageEffects) run(pass);
+        screen = window;
+        if (painting) copy(painting, window);
     }
     draw(list.screen, pixelsOf(screen.size), screen, shown);
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
@@ -263,7 +268,7 @@ void Renderer::Painter::paint(const DrawList& list) {
 void Renderer::Painter::beginFrame(const DrawList& list, glm::ivec2 size) {
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    screen = {static_cast<GLuint>(bound), size};
+    window = screen = {static_cast<GLuint>(bound), size};
     drawCalls = 0;
 
     common = Material();
@@ -289,8 +294,8 @@ void Renderer::Painter::draw(const Mesh& mesh, const View& view, Surface target,
 void Renderer::Painter::prepare(const Mesh& mesh, const View& view, Surface target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.x, target.size.y);
-    upload(GL_ARRAY_BUFFER, mesh.vertices());
-    upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices());
+    drawing.into = target.framebuffer == window.framebuffer ? DrawKind::Surface::Screen : DrawKind::Surface::Image;
+    vertices.upload(mesh);
     common.setFloats("_ToClip", toClipSpace(view));
     common.setVector("_ScreenSize", {target.size, 0, 0});
 }
@@ -303,12 +308,22 @@ void Renderer::Painter::drawBatch(const Mesh::Batch& batch, const std::optional<
         if (rehearsalCut) return;
         ++rehearsalDrawn;
     }
-    const GlProgram& program = programOf(batch.paint.material);
+    const Material* const material = batch.paint.material;
+    const engine::Shader& shader =
+        material && material->shader() ? *material->shader() : engine::assets().get<engine::Shader>("sprite");
+    const GlProgram& program = programs.try_emplace(shader.name, shader).first->second;
     if (!program.usable()) return;
     common.setTexture("_MainTex", batch.paint.texture);
-    program.use({batch.paint.material, &common},
-                [&](const Texture* texture, int unit) { textures.imageOf(texture).bind(unit); });
-    setSwitch(GL_BLEND, !batch.paint.opaque);
+    drawing.reads.clear();
+    program.use({material, &common}, [&](const Texture* texture, int unit) {
+        const GlImage& image = textures.imageOf(texture);
+        image.bind(unit);
+        drawing.reads.push_back(DrawKind::read(image.kind(), image.size()));
+    });
+    drawing.shader = shader.name;
+    drawing.blended = !batch.paint.opaque;
+    meet(drawing);
+    setSwitch(GL_BLEND, drawing.blended);
     clipTo(rehearsing ? Rect{0, 0, 1, 1} : scissor);
     for (std::size_t done = 0; done < batch.indexCount; done += indicesPerCall) {
         const std::size_t count = std::min(indicesPerCall, batch.indexCount - done);
@@ -325,6 +340,7 @@ void Renderer::Painter::drawReduced(const Mesh::Batch& batch, float resolution, 
     // The mesh stays bound, and its clip space fits any viewport.
     glBindFramebuffer(GL_FRAMEBUFFER, small.framebuffer);
     glViewport(0, 0, size.x, size.y);
+    drawing.into = DrawKind::Surface::Image;
     clipTo({});
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -349,7 +365,7 @@ void Renderer::Painter::run(const ImagePass& pass, const DrawList* hiddenSky) {
     const Surface target = surface(pass.target);
     if (pass.mesh) return draw(*pass.mesh, View{}, target);
     const auto copyScreen = [&](Surface into) {
-        if (!hiddenSky) return copy(screen, into);
+        if (!hiddenSky) return copy(painting, into);
         glBindFramebuffer(GL_FRAMEBUFFER, into.framebuffer);
         clearTo(hiddenSky->clearColor);
         draw(hiddenSky->backdrop, hiddenSky->view, into);
@@ -358,7 +374,7 @@ void Renderer::Painter::run(const ImagePass& pass, const DrawList* hiddenSky) {
         if (!pass.source && pass.target)
             copyScreen(target);
         else if (pass.source != pass.target)
-            copy(surface(pass.source), target);
+            copy(pass.source, target);
         return;
     }
 
@@ -373,10 +389,23 @@ void Renderer::Painter::run(const ImagePass& pass, const DrawList* hiddenSky) {
     draw(whole, pixelsOf(target.size), target);
 }
 
-const GlProgram& Renderer::Painter::programOf(const Material* material) {
-    const engine::Shader& shader =
-        material && material->shader() ? *material->shader() : engine::assets().get<engine::Shader>("sprite");
-    return programs.try_emplace(shader.name, shader).first->second;
+void Renderer::Painter::copy(const Texture* from, Surface to) {
+    const Surface source = surfaceOf(textures.imageOf(from));
+    if (source.size != to.size || to.framebuffer == window.framebuffer) {
+        Mesh whole;
+        whole.addRect({from, nullptr, true}, Rect::between(Vec2(0), Vec2(to.size)), kBottomUp,
+                      engine::tintOf(engine::kWhite));
+        return draw(whole, pixelsOf(to.size), to);
+    }
+    clipTo({});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
+    glBlitFramebuffer(0, 0, source.size.x, source.size.y, 0, 0, to.size.x, to.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Renderer::Painter::meet(const DrawKind& kind) {
+    if (kindsMet.insert(kind).second)
+        engine::log::info("{} lacks a kind of draw: {}", DrawKind::kList, kind.describe());
 }
 
 Renderer::Renderer(Loading loading) : painter(std::make_unique<Painter>(loading)) {}

@@ -46,7 +46,7 @@ GlImage::GlImage(Texture::Size size, const Texture::Texel* texels) : GlImage(siz
     if (texels) write(0, std::span(texels, static_cast<std::size_t>(size.x) * size.y));
 }
 
-GlImage::GlImage(Texture::Size size, Kind kind) : extent(size) {
+GlImage::GlImage(Texture::Size size, Kind kind) : extent(size), holds(kind) {
     glGenTextures(1, &name);
     bind(kSpareUnit);
     if (kind == Kind::Colour) {

@@ -30,6 +30,7 @@ public:
     GlImage& operator=(const GlImage&) = delete;
 
     engine::Texture::Size size() const { return extent; }
+    Kind kind() const { return holds; }
     void bind(int unit) const;
     /// Overwrites whole rows, from `firstRow` on, with texels in `order()`.
     void write(int firstRow, std::span<const engine::Texture::Texel> texels);
@@ -40,6 +41,7 @@ public:
 
 private:
     engine::Texture::Size extent;
+    Kind holds;
     GLuint name = 0;
     GLuint target = 0;
 };

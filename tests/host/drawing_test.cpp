@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "host/draw_kind.h"
 #include "host/gl_renderer.h"
 #include "support/engine_test.h"
 #include "support/photographer.h"
@@ -138,6 +139,50 @@ TEST_F(Drawing, AStreamedSceneWithNewShadersIsShownWhenTheyHaveAllRehearsed) {
   - {at: [1, 0], scale: [1, 2], SpriteRenderer: {sprite: world/square, material: dissolve}})");
     EXPECT_LT(framesToShow(), kEnoughFrames);
     EXPECT_TRUE(alike(seen, picture));
+}
+
+// Each kind is logged as it would be listed, so that the list can be made whole from what the game draws.
+TEST_F(Drawing, AKindOfDrawThatTheListLacksIsToldOnceAndNotAtAllOnceListed) {
+    const auto kindsTold = [&] {
+        std::vector<std::string> told;
+        const log::Listener listener([&](log::Level, const std::string& message) {
+            if (const std::size_t at = message.find("lacks a kind of draw: "); at != std::string::npos)
+                told.push_back(message.substr(message.find(": ", at) + 2));
+        });
+        host::Offscreen offscreen;
+        for (int frame = 0; frame < 2; ++frame) offscreen.render(photographer.list, device().screenSize);
+        return told;
+    };
+    show(R"(
+  - {at: [-1, 0], SpriteRenderer: {sprite: world/square}}
+  - {at: [1, 0], SpriteRenderer: {sprite: world/square, material: water}})");
+    assets().provide(host::DrawKind::kList, "");
+    const std::vector<std::string> told = kindsTold();
+    EXPECT_THAT(told, testing::UnorderedElementsAre(testing::StartsWith("draw sprite "), "draw water blended screen"));
+
+    std::string list;
+    for (const std::string& line : told) list += line + "\n";
+    assets().provide(host::DrawKind::kList, list);
+    EXPECT_THAT(kindsTold(), testing::IsEmpty());
+}
+
+// The warm-up draws each listed kind on a context and a thread of its own, while a paced scene waits in the dark.
+TEST_F(Drawing, TheWarmUpDrawsEveryListedKindAndAStreamedSceneIsShownWhenItHasDone) {
+    // Last, so that it is only met once all the others have been drawn.
+    assets().provide(host::DrawKind::kList, assets().text(host::DrawKind::kList) + "draw missing opaque screen\n");
+    show("\n  - {SpriteRenderer: {sprite: world/square, material: water}}");
+    host::Offscreen streamed(host::Renderer::Loading::Streamed);
+    streamed.render(DrawList{.scene = photographer.list.scene - 1}, device().screenSize);
+    constexpr int kEnoughFrames = 2000;
+    host::Picture seen;
+    int frames = 0;
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        seen = streamed.render(photographer.list, device().screenSize);
+    } while (++frames < kEnoughFrames && !streamed.renderer().sceneShown());
+    EXPECT_LT(frames, kEnoughFrames);
+    EXPECT_TRUE(alike(seen, picture));
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("shaders/missing.frag")));
 }
 
 TEST_F(Drawing, EachPoolShowsItsOwnFillUnderABrightLine) {

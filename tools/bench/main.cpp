@@ -171,7 +171,11 @@ int main(int count, char** arguments) try {
         fmt::print(stderr, "Usage: bench ROUTES_FOLDER START_IN_NANOSECONDS_SINCE_1970 [LEVEL]...\n");
         return EXIT_FAILURE;
     }
-    const engine::log::Listener console(host::printTrouble);
+    // What the renderer notes is for whoever measures it, such as a kind of draw that the driver wasn't shown ahead.
+    const engine::log::Listener console([](engine::log::Level level, const std::string& message) {
+        if (level == engine::log::Level::Info) fmt::print(stderr, "note: {}\n", message);
+        host::printTrouble(level, message);
+    });
     Bench bench(arguments[1]);
     bench.showTitle();
     const std::chrono::nanoseconds launched(std::stoll(arguments[2]));
