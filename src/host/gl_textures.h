@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <limits>
 #include <map>
 #include <optional>
@@ -93,8 +94,12 @@ private:
     // Alike in either order.
     static constexpr engine::Texture::Texel kWhiteTexel{UINT8_MAX};
     static constexpr engine::Texture::Texel kClearTexel{0};
+    /// What stands in for a page on its way. Like most pages, neither of its sides is a power of two, so the driver
+    /// builds its code for the scene's draws of them while they are still being read.
+    static constexpr engine::Texture::Size kStandInSize{3};
+    static constexpr std::array<engine::Texture::Texel, kStandInSize.x * kStandInSize.y> kClearTexels{};
     GlImage white{{1, 1}, &kWhiteTexel};
-    GlImage clear{{1, 1}, &kClearTexel};
+    GlImage clear{kStandInSize, kClearTexels.data()};
     bool streams;
     int sceneBefore = -1;
     bool lacking = false;
