@@ -57,7 +57,11 @@ Window::Window(const std::string& title, engine::Vec2 size)
 
 std::vector<engine::InputEvent> Window::poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT) {
+        // SDL only adds a request to quit when the last of its windows closes, and the renderer may keep a hidden one.
+        const bool closes =
+            event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                       event.window.windowID == SDL_GetWindowID(window.get()));
+        if (closes) {
             closing = true;
         } else if (event.type != SDL_WINDOWEVENT) {
             controls.take(event, points(), pixels());
