@@ -6,8 +6,11 @@
 
 namespace {
 
+/// With the game's assets, which the renderer reads its list of draws from.
+class WindowTest : public EngineTest {};
+
 // The renderer's warm-up keeps a hidden window of its own, so closing the game's window is its last window's close.
-TEST(WindowTest, ClosingItEndsTheGameWhileTheRendererKeepsAWindowOfItsOwn) {
+TEST_F(WindowTest, ClosingItEndsTheGameWhileTheRendererKeepsAWindowOfItsOwn) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     {
         host::Window window("Lanternpaw", {64, 64});
