@@ -20,8 +20,9 @@ constexpr int kLargePageTexels = 1'400'000;
 // In software, making a page's fresh memory costs far more than filling it.
 constexpr double kMicrosecondsToMakeTexel = 0.004;
 constexpr double kMicrosecondsToFillTexel = 0.0006;
-/// How much of a page may wait to be handed to OpenGL: enough for a few frames to take a large one.
-constexpr std::size_t kBytesAhead = 4 << 20;
+/// How much of a page may wait to be handed to OpenGL. It is held beside the page's texture, for each of the pages
+/// that a change of scene reads at once, so it is kept to about what a frame takes.
+constexpr std::size_t kBytesAhead = 1 << 20;
 
 GLenum colourFormat() {
     return GlImage::order() == PageStream::Order::Bgra ? GL_BGRA_EXT : GL_RGBA;
