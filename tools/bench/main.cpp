@@ -25,8 +25,9 @@ using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr engine::Vec2 kWindowSize{1280, 720};
-/// While looking for the heaviest level, one frame in so many is painted.
-constexpr int kSampling = 120;
+/// While the routes are played, one frame in so many is painted. In play every frame is, and painting leaves the
+/// caches cold for the next frame's logic, so only the frames after a painted one are timed.
+constexpr int kSampling = 4;
 
 /// The highest value that was seen, and where.
 struct Peak {
@@ -132,7 +133,7 @@ private:
         const int scenesBefore = engine::scenes().entered();
         const auto start = Stopwatch::now();
         game.engine().frame(engine::Clock::kDefaultStep, input);
-        logic.push_back(millisecondsSince(start));
+        if (std::exchange(paintedLast, false)) logic.push_back(millisecondsSince(start));
         sound.play(engine::audio().commands());
         game.engine().draw(picture);
         drawCalls.see(drawCallsOf(picture));
@@ -142,6 +143,7 @@ private:
         window.poll();
         renderer.render(picture, kWindowSize);
         window.present();
+        paintedLast = true;
         if (!changing)
             drawn.push_back(millisecondsSince(start));
         else if (engine::scenes().activeName() != LevelManager::kTitleScene)
@@ -157,6 +159,7 @@ private:
     host::SoundDevice sound;
     engine::DrawList picture;
     std::vector<double> logic, drawn;
+    bool paintedLast = false;
 };
 
 void print(const char* what, const Peak& peak, const char* budget) {
