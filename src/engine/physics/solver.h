@@ -4,6 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include <unordered_map>
+
 namespace engine {
 
 /// Box2D's copy of the bodies and solid colliders. It is brought in line before each step and read back after it, so
@@ -69,8 +71,9 @@ private:
     /// What rails are fixed to.
     b2Body* ground;
     std::vector<Mover> movers;
-    /// By their collider's serial.
-    std::map<int, Solid> solids;
+    /// By their collider's serial. Hashed, since a moving collider is looked up each step and a tree of them would be
+    /// a chain of cache misses.
+    std::unordered_map<int, Solid> solids;
     std::vector<Rail> rails;
     /// The movers that the step has moved, each with its depth in the tree.
     std::vector<std::pair<int, const Mover*>> moved;

@@ -56,6 +56,7 @@ std::vector<const Piece*> Space::all() const {
     std::vector<const Piece*> every;
     for (const auto& [serial, pieces] : colliders)
         for (const Piece& piece : pieces) every.push_back(&piece);
+    std::ranges::sort(every, {}, &Piece::rank);
     return every;
 }
 

@@ -5,6 +5,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <deque>
+#include <unordered_map>
 
 namespace engine {
 
@@ -36,8 +37,8 @@ private:
     void shrink(std::deque<Piece>& pieces, std::size_t count);
 
     b2DynamicTree tree;
-    /// By serial. A deque, because the tree holds their addresses.
-    std::map<int, std::deque<Piece>> colliders;
+    /// By serial, hashed like the solver's. A deque, because the tree holds their addresses.
+    std::unordered_map<int, std::deque<Piece>> colliders;
     std::vector<const Piece*> withBody;
     std::vector<const Piece*> found;
     std::vector<Shape> shapes;
