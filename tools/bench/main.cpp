@@ -25,9 +25,11 @@ using namespace std::chrono_literals;
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr engine::Vec2 kWindowSize{1280, 720};
-/// While the routes are played, one frame in so many is painted. In play every frame is, and painting leaves the
-/// caches cold for the next frame's logic, so only the frames after a painted one are timed.
-constexpr int kSampling = 4;
+/// While the routes are played, frames are painted in pairs, so many in a round. In play every frame is painted, and a
+/// painted frame leaves the caches cold for the next, so only what follows a painted frame is timed: the next frame's
+/// logic, and the second painting of a pair.
+constexpr int kRound = 4;
+constexpr int kPaintedInRound = 2;
 
 /// The highest value that was seen, and where.
 struct Peak {
@@ -96,14 +98,15 @@ public:
         for (const int before = engine::scenes().entered(); engine::scenes().entered() == before;) frame({}, false);
     }
 
-    /// Gives the milliseconds of the frames that were painted.
-    std::vector<double> play(const std::string& level, int drawEvery) {
+    /// Gives the milliseconds of the frames that were painted right after another.
+    std::vector<double> play(const std::string& level, bool everyFrame) {
         enter(level);
         logic.clear();
         drawn.clear();
         playtest::RoutePlayer player(playtest::Route::load(routes / (level + ".route")));
         playtest::Hands hands;
-        for (int count = 0; player.play(hands); ++count) frame(hands.deliver(), count % drawEvery == 0);
+        for (int count = 0; player.play(hands); ++count)
+            frame(hands.deliver(), everyFrame || count % kRound < kPaintedInRound);
 
         const nlohmann::ordered_json timings = playtest::timings(logic);
         meanLogic.see(timings["mean"], level);
@@ -131,9 +134,10 @@ private:
         if (engine::scenes().changeDue() && engine::scenes().entered() > 0)
             std::this_thread::sleep_for(std::chrono::duration<double>(engine::Clock::kDefaultStep));
         const int scenesBefore = engine::scenes().entered();
+        const bool afterPainting = std::exchange(paintedLast, false);
         const auto start = Stopwatch::now();
         game.engine().frame(engine::Clock::kDefaultStep, input);
-        if (std::exchange(paintedLast, false)) logic.push_back(millisecondsSince(start));
+        if (afterPainting) logic.push_back(millisecondsSince(start));
         sound.play(engine::audio().commands());
         game.engine().draw(picture);
         drawCalls.see(drawCallsOf(picture));
@@ -144,10 +148,11 @@ private:
         renderer.render(picture, kWindowSize);
         window.present();
         paintedLast = true;
-        if (!changing)
+        if (changing) {
+            if (engine::scenes().activeName() != LevelManager::kTitleScene) sceneChange.see(millisecondsSince(start));
+        } else if (afterPainting) {
             drawn.push_back(millisecondsSince(start));
-        else if (engine::scenes().activeName() != LevelManager::kTitleScene)
-            sceneChange.see(millisecondsSince(start));
+        }
     }
 
     std::filesystem::path routes;
@@ -190,9 +195,9 @@ int main(int count, char** arguments) try {
     Peak heaviest;
     for (const std::string& level : levels) {
         bench.dieIn(level);
-        heaviest.see(typical(bench.play(level, kSampling)), level);
+        heaviest.see(typical(bench.play(level, false)), level);
     }
-    const double framesPerSecond = 1000 / mean(bench.play(heaviest.where, 1));
+    const double framesPerSecond = 1000 / mean(bench.play(heaviest.where, true));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
