@@ -28,7 +28,7 @@ constexpr engine::Vec2 kWindowSize{1280, 720};
 /// While the routes are played, frames are painted in pairs, so many in a round. In play every frame is painted, and a
 /// painted frame leaves the caches cold for the next, so only what follows a painted frame is timed: the next frame's
 /// logic, and the second painting of a pair.
-constexpr int kRound = 4;
+constexpr int kRound = 8;
 constexpr int kPaintedInRound = 2;
 
 /// The highest value that was seen, and where.
