@@ -39,10 +39,12 @@ void addCells(const Shape& shape, const Rect& slab, float size, Vec2 normal, std
 
 template <class Message>
 void tell(Object& object, Message message) {
+    if (!object.hearsContacts()) return;
     // By index, because a reply may add components.
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component& component = *object.components()[i];
-        if (component.activeAndEnabled() && !object.doomed()) component.guarded([&] { message(component); });
+        if (component.type().hears.contacts && component.activeAndEnabled() && !object.doomed())
+            component.guarded([&] { message(component); });
     }
 }
 
@@ -52,9 +54,9 @@ template <class Test>
 void Contacts::endWhere(Test isOver) {
     // All are struck off before any is told: a reply may end more of them.
     std::vector<Touch> ended;
-    std::erase_if(touching, [&](const auto& entry) {
-        if (!isOver(entry.second)) return false;
-        ended.push_back(entry.second);
+    std::erase_if(touching, [&](const Touch& touch) {
+        if (!isOver(touch)) return false;
+        ended.push_back(touch);
         return true;
     });
     if (!stage().unloading()) std::ranges::for_each(ended, tellEnded);
@@ -132,7 +134,9 @@ void Contacts::record(const Piece& piece, const Piece& other, bool trigger) {
 
 void Contacts::tellTouching(const Touch& touch) {
     if (!touch.self->activeAndEnabled() || !touch.other->activeAndEnabled()) return;
-    const bool begins = touching.try_emplace(touch.key, touch).second;
+    const auto place = std::ranges::lower_bound(touching, touch.key, {}, &Touch::key);
+    const bool begins = place == touching.end() || place->key != touch.key;
+    if (begins) touching.insert(place, touch);
     const Collision collision{*touch.other, told};
     tell(touch.self->object(), [&](Component& component) {
         if (touch.trigger)

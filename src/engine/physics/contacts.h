@@ -41,7 +41,8 @@ private:
     template <class Test>
     void endWhere(Test isOver);
 
-    std::map<Key, Touch> touching;
+    /// By key. A vector, since all of them are looked over in every step.
+    std::vector<Touch> touching;
     std::vector<Finding> findings;
     std::vector<ContactPoint> points;
     /// The points of the contact being told.

@@ -47,6 +47,8 @@ struct Physics::State {
     Contacts contacts;
     std::vector<Collider*> stale;
     int lastSerial = 0;
+    /// Counts bodies switched on and off, so that colliders know when to look for theirs again.
+    std::uint64_t bodyChanges = 0;
 };
 
 Physics::Physics() : state(std::make_unique<State>()) {}
@@ -118,6 +120,8 @@ void Physics::step(float seconds) {
 
 void Physics::add(Collider& collider) {
     if (collider.serial == 0) collider.serial = ++state->lastSerial;
+    // A body above it may have changed while it was switched off.
+    collider.carrierChanges = Collider::kUnknown;
     markStale(collider);
 }
 
@@ -129,11 +133,13 @@ void Physics::remove(Collider& collider) {
 }
 
 void Physics::add(Body& body) {
+    ++state->bodyChanges;
     state->solver.add(body);
     markCollidersStale(body);
 }
 
 void Physics::remove(Body& body) {
+    ++state->bodyChanges;
     state->solver.remove(body);
     markCollidersStale(body);
 }
@@ -155,9 +161,14 @@ void Physics::markCollidersStale(const Body& body) {
 }
 
 void Physics::refresh() {
+    const std::uint64_t changes = state->bodyChanges + Object::treeChanges();
     for (Collider* collider : state->stale) {
         collider->stale = false;
-        Body* body = collider->body().get();
+        if (collider->carrierChanges != changes) {
+            collider->carrier = collider->body().get();
+            collider->carrierChanges = changes;
+        }
+        Body* body = collider->carrier;
         if (body && !body->activeAndEnabled()) body = nullptr;
         state->solver.place(*collider, body, state->space.place(*collider, body));
     }

@@ -112,16 +112,30 @@ private:
     bool listedAsRunning = false;
 };
 
-/// The frame callbacks that `T` overrides, so that the stage doesn't walk past the many that want none.
+/// What a component's class makes something of, so that the stage and the physics pass by the many that want none.
+struct Hearing {
+    std::bitset<kFrameCalls> frameCalls;
+    bool moves = false;
+    /// Any of the collision and trigger callbacks.
+    bool contacts = false;
+};
+
 template <class T>
-std::bitset<kFrameCalls> frameCallsOf() {
-    const auto overridden = [](auto method) { return !std::is_same_v<decltype(method), void (Component::*)()>; };
-    std::bitset<kFrameCalls> calls;
-    calls[frameCallIndex(FrameCall::FixedUpdate)] = overridden(&T::fixedUpdate);
-    calls[frameCallIndex(FrameCall::Update)] = overridden(&T::update);
-    calls[frameCallIndex(FrameCall::Animate)] = overridden(&T::animate);
-    calls[frameCallIndex(FrameCall::LateUpdate)] = overridden(&T::lateUpdate);
-    return calls;
+Hearing hearingOf() {
+    const auto overridden = [](auto method, auto base) { return !std::is_same_v<decltype(method), decltype(base)>; };
+    Hearing hearing;
+    hearing.frameCalls[frameCallIndex(FrameCall::FixedUpdate)] = overridden(&T::fixedUpdate, &Component::fixedUpdate);
+    hearing.frameCalls[frameCallIndex(FrameCall::Update)] = overridden(&T::update, &Component::update);
+    hearing.frameCalls[frameCallIndex(FrameCall::Animate)] = overridden(&T::animate, &Component::animate);
+    hearing.frameCalls[frameCallIndex(FrameCall::LateUpdate)] = overridden(&T::lateUpdate, &Component::lateUpdate);
+    hearing.moves = overridden(&T::onMoved, &Component::onMoved);
+    hearing.contacts = overridden(&T::onCollisionEnter, &Component::onCollisionEnter) ||
+                       overridden(&T::onCollisionStay, &Component::onCollisionStay) ||
+                       overridden(&T::onCollisionExit, &Component::onCollisionExit) ||
+                       overridden(&T::onTriggerEnter, &Component::onTriggerEnter) ||
+                       overridden(&T::onTriggerStay, &Component::onTriggerStay) ||
+                       overridden(&T::onTriggerExit, &Component::onTriggerExit);
+    return hearing;
 }
 
 /// The object that a name in data means: `self`, `parent`, or the nearest one so named, looking first below `owner`,

@@ -59,7 +59,9 @@ void Object::place(const Transform& transform) {
     if (transform.position == placed.position && transform.angle == placed.angle && transform.scale == placed.scale)
         return;
     placed = transform;
-    for (const auto& component : parts) component->onMoved();
+    if (movesHeard > 0)
+        for (const auto& component : parts)
+            if (component->type().hears.moves) component->onMoved();
     for (Object* below : childObjects) below->place(placed.apply(below->own));
 }
 
@@ -74,6 +76,7 @@ void Object::setParent(const Ref<Object>& parent) {
 }
 
 void Object::link(Object* parent) {
+    ++relinks;
     if (parentObject) std::erase(parentObject->childObjects, this);
     parentObject = parent;
     if (parent) parent->childObjects.push_back(this);

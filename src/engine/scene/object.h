@@ -64,6 +64,8 @@ public:
     /// The nearest descendant of that name, active or not. "a/b" finds a, then b below it.
     Ref<Object> find(std::string_view path) const;
     bool isWithin(const Object& ancestor) const;
+    /// Counts every change of parent in any scene, so that what depends on the tree can tell when to look again.
+    static std::uint64_t treeChanges() { return relinks; }
     /// The names from the root down, for messages.
     std::string path() const;
 
@@ -107,6 +109,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return parts; }
+    /// Whether any of them is told of collisions and triggers.
+    bool hearsContacts() const { return contactsHeard > 0; }
 
     /// Calls the method of that name on every component that lists one. It is an error when none does.
     void send(std::string_view message, const Value& argument = {});
@@ -144,6 +148,8 @@ private:
     void refreshActive();
     void markActive(std::vector<Component*>& affected);
 
+    static inline std::uint64_t relinks = 0;
+
     Transform own;
     Transform placed;
     Object* parentObject = nullptr;
@@ -153,6 +159,9 @@ private:
     bool inPlay = false;
     bool destroying = false;
     bool kept = false;
+    /// How many of the components are told of moves, and of contacts. Few are, and most objects have none.
+    int movesHeard = 0;
+    int contactsHeard = 0;
 };
 
 } // namespace engine

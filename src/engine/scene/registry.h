@@ -14,7 +14,7 @@ struct ComponentType {
     std::type_index id;
     const TypeInfo* info;
     std::unique_ptr<Component> (*create)();
-    std::bitset<kFrameCalls> frameCalls;
+    Hearing hears;
 };
 
 /// All the components that scenes may use, by name.
@@ -23,7 +23,7 @@ public:
     template <class T>
     Registry& add(const std::string& name) {
         add({name, typeid(T), &typeOf<T>(), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-             frameCallsOf<T>()});
+             hearingOf<T>()});
         return *this;
     }
 

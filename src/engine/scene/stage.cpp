@@ -86,7 +86,9 @@ Component& Stage::attach(Object& object, const ComponentType& type) {
     component.serial = made++;
     components.push_back(&component);
     for (std::size_t call = 0; call < kFrameCalls; ++call)
-        if (type.frameCalls[call]) callees[call].push_back(&component);
+        if (type.hears.frameCalls[call]) callees[call].push_back(&component);
+    object.movesHeard += type.hears.moves;
+    object.contactsHeard += type.hears.contacts;
     return component;
 }
 
