@@ -93,8 +93,11 @@ TEST_F(SceneTest, AllWakeInFileOrderBeforeAnyStartsAndHiddenOnesWait) {
     EXPECT_THAT(std::exchange(diary, {}),
                 ElementsAre("a awake", "b awake", "d awake", "a start", "b start", "d start"));
     object("c").setActive(true);
+    stage().create("e")->add<Witness>();
+    object("e").destroy();
     step();
-    EXPECT_THAT(diary, ElementsAre("c awake", "c start"));
+    step();
+    EXPECT_THAT(diary, ElementsAre("c awake", "e awake", "c start", "e destroy"));
 }
 
 TEST_F(SceneTest, ATemplatesNamesMeanItsOwnObjectsAndCanBeChangedFromOutside) {

@@ -65,8 +65,8 @@ private:
     /// Counts up in the order in which colliders were first enabled, which is the order their contacts are told in.
     int serial = 0;
     bool stale = false;
-    /// `body()` as it was when the tree and the bodies had last changed so many times. Looking it up again walks every
-    /// component above the collider, and most colliders that move every step carry the same body for good.
+    /// `body()` as it was when objects had last changed parents so many times; a body coming or going above the
+    /// collider forgets it. Looking it up walks every component above, and most colliders keep their body for good.
     Body* carrier = nullptr;
     std::uint64_t carrierChanges = kUnknown;
     static constexpr std::uint64_t kUnknown = ~std::uint64_t{0};

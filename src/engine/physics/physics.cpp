@@ -47,8 +47,6 @@ struct Physics::State {
     Contacts contacts;
     std::vector<Collider*> stale;
     int lastSerial = 0;
-    /// Counts bodies switched on and off, so that colliders know when to look for theirs again.
-    std::uint64_t bodyChanges = 0;
 };
 
 Physics::Physics() : state(std::make_unique<State>()) {}
@@ -133,13 +131,11 @@ void Physics::remove(Collider& collider) {
 }
 
 void Physics::add(Body& body) {
-    ++state->bodyChanges;
     state->solver.add(body);
     markCollidersStale(body);
 }
 
 void Physics::remove(Body& body) {
-    ++state->bodyChanges;
     state->solver.remove(body);
     markCollidersStale(body);
 }
@@ -157,11 +153,14 @@ void Physics::markStale(Collider& collider) {
 }
 
 void Physics::markCollidersStale(const Body& body) {
-    for (const Ref<Collider>& collider : body.object().getAll<Collider>()) collider->changed();
+    for (const Ref<Collider>& collider : body.object().getAll<Collider>()) {
+        collider->carrierChanges = Collider::kUnknown;
+        collider->changed();
+    }
 }
 
 void Physics::refresh() {
-    const std::uint64_t changes = state->bodyChanges + Object::treeChanges();
+    const std::uint64_t changes = Object::treeChanges();
     for (Collider* collider : state->stale) {
         collider->stale = false;
         if (collider->carrierChanges != changes) {

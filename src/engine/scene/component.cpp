@@ -16,7 +16,7 @@ void Component::refresh() {
 
     const bool now = switchedOn && owner->active();
     if (std::exchange(live, now) == now) return;
-    if (live && !started) stage().startSoon();
+    if (live && !started) stage().startSoon(*this);
     guarded([&] { now ? onEnable() : onDisable(); });
 }
 

@@ -68,6 +68,7 @@ void Object::place(const Transform& transform) {
 void Object::setParent(const Ref<Object>& parent) {
     if (parent == parentObject) return;
     if (parent && parent->isWithin(*this)) throw std::logic_error(path() + " can't be its own ancestor");
+    ++reparented;
     link(parent.get());
     own = parent ? parent->placed.unapply(placed) : placed;
     // Its place in the tree has changed, and with it the body that its colliders belong to.
@@ -76,7 +77,6 @@ void Object::setParent(const Ref<Object>& parent) {
 }
 
 void Object::link(Object* parent) {
-    ++relinks;
     if (parentObject) std::erase(parentObject->childObjects, this);
     parentObject = parent;
     if (parent) parent->childObjects.push_back(this);

@@ -64,8 +64,9 @@ public:
     /// The nearest descendant of that name, active or not. "a/b" finds a, then b below it.
     Ref<Object> find(std::string_view path) const;
     bool isWithin(const Object& ancestor) const;
-    /// Counts every change of parent in any scene, so that what depends on the tree can tell when to look again.
-    static std::uint64_t treeChanges() { return relinks; }
+    /// Counts the times that an object changed parents in any scene, so that what depends on the tree knows when to
+    /// look again.
+    static std::uint64_t treeChanges() { return reparented; }
     /// The names from the root down, for messages.
     std::string path() const;
 
@@ -148,7 +149,7 @@ private:
     void refreshActive();
     void markActive(std::vector<Component*>& affected);
 
-    static inline std::uint64_t relinks = 0;
+    static inline std::uint64_t reparented = 0;
 
     Transform own;
     Transform placed;

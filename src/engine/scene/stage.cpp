@@ -144,12 +144,16 @@ void Stage::clear() {
 }
 
 void Stage::startNewcomers() {
-    while (std::exchange(newcomers, false)) {
-        for (std::size_t i = 0; i < components.size(); ++i) {
-            Component& component = *components[i];
-            if (component.started || !component.live || component.owner->doomed()) continue;
-            component.started = true;
-            component.guarded([&] { component.start(); });
+    // In the order they were made. Those that a start makes wait for the next round, since they come after it.
+    while (!newcomers.empty()) {
+        std::ranges::sort(newcomers, {}, &Component::serial);
+        // Held by reference, since a start may take a scene down.
+        const std::vector<Ref<Component>> round(newcomers.begin(), newcomers.end());
+        newcomers.clear();
+        for (const Ref<Component>& component : round) {
+            if (!component || component->started || !component->live || component->owner->doomed()) continue;
+            component->started = true;
+            component->guarded([&] { component->start(); });
         }
     }
 }
@@ -233,8 +237,13 @@ void Stage::destroyDoomed() {
                 if (!gone.contains(late)) late->setParent(nullptr);
             object->link(nullptr);
         }
-        const auto isGone = [&](const Component* component) { return gone.contains(component->owner); };
+        // By address, so that the many components that stay aren't read.
+        std::unordered_set<const Component*> goneParts;
+        for (const Object* object : gone)
+            for (const auto& component : object->parts) goneParts.insert(component.get());
+        const auto isGone = [&](const Component* component) { return goneParts.contains(component); };
         std::erase_if(components, isGone);
+        std::erase_if(newcomers, isGone);
         for (std::vector<Component*>& called : callees) std::erase_if(called, isGone);
         std::erase_if(running, isGone);
         std::erase_if(objects, [&](const auto& object) { return gone.contains(object.get()); });

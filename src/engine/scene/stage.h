@@ -64,7 +64,7 @@ private:
     std::vector<Object*> build(std::span<const Template> plans, Object* parent, std::optional<Vec3> position = {});
     Object& build(const Template& plan, Object* parent, Build& made);
     Component& attach(Object& object, const ComponentType& type);
-    void startSoon() { newcomers = true; }
+    void startSoon(Component& component) { newcomers.push_back(&component); }
     void destroySoon(Object& object) { doomed.push_back(&object); }
     void destroyLater(Object& object, float delay);
     void listAsRunning(Component& component);
@@ -83,7 +83,8 @@ private:
     std::uint64_t made = 0;
     std::vector<Ref<Object>> doomed;
     std::vector<Timer> timers;
-    bool newcomers = false;
+    /// Those that have been switched on and may not have started yet: there are few of them among many.
+    std::vector<Component*> newcomers;
     bool clearing = false;
 };
 
