@@ -93,11 +93,12 @@ TEST_F(SceneTest, AllWakeInFileOrderBeforeAnyStartsAndHiddenOnesWait) {
     EXPECT_THAT(std::exchange(diary, {}),
                 ElementsAre("a awake", "b awake", "d awake", "a start", "b start", "d start"));
     object("c").setActive(true);
+    // One that goes before its first frame never starts.
     stage().create("e")->add<Witness>();
     object("e").destroy();
+    stage().destroyDue();
     step();
-    step();
-    EXPECT_THAT(diary, ElementsAre("c awake", "e awake", "c start", "e destroy"));
+    EXPECT_THAT(diary, ElementsAre("c awake", "e awake", "e destroy", "c start"));
 }
 
 TEST_F(SceneTest, ATemplatesNamesMeanItsOwnObjectsAndCanBeChangedFromOutside) {
