@@ -3,6 +3,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "support/engine_test.h"
 
+#include <set>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -230,6 +232,22 @@ TEST_F(Graphics, StoppingLetsParticlesLiveOnAndOnlyRealTimeOnesAgeInAPause) {
     system.realTime = true;
     stepSeconds(1);
     EXPECT_EQ(system.particleCount(), 0u);
+}
+
+TEST_F(Graphics, EachParticleGoesWhenItsOwnLifeEnds) {
+    ParticleSystem& system = emitter("looping: false, duration: 3, burst: 20, life: [0.2, 2]");
+    std::vector<std::size_t> counts;
+    for (int tenth = 0; tenth <= 21; ++tenth) {
+        counts.push_back(system.particleCount());
+        stepSeconds(0.1f);
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(counts, std::greater<>()));
+    EXPECT_EQ(counts[1], 20u);
+    EXPECT_LT(counts[6], 20u);
+    EXPECT_GT(counts[15], 0u);
+    EXPECT_EQ(counts.back(), 0u);
+    // Dying one by one, not all at once when the first or the last one's time comes.
+    EXPECT_GT(std::set(counts.begin(), counts.end()).size(), 8u);
 }
 
 TEST_F(Graphics, ALoopingEdgeLaysALineFromOneEndToTheOther) {

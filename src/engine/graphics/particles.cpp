@@ -91,7 +91,17 @@ void ParticleSystem::advance(float seconds) {
         for (; rate > 0 && nextBirth <= now && nextBirth < end; nextBirth += 1.0 / rate) emit(nextBirth);
         emitting = now < end;
     }
-    std::erase_if(particles, [&](const Particle& particle) { return now - particle.born >= particle.life; });
+    if (now < nextDeath) return;
+    nextDeath = kNever;
+    std::erase_if(particles, [&](const Particle& particle) {
+        if (now - particle.born >= particle.life) return true;
+        noteDeath(particle);
+        return false;
+    });
+}
+
+void ParticleSystem::noteDeath(const Particle& particle) {
+    nextDeath = std::min(nextDeath, particle.born + particle.life - kDeathMargin);
 }
 
 Vec2 ParticleSystem::pointInShape(float playedFor) {
@@ -122,15 +132,16 @@ void ParticleSystem::emit(double born) {
         origin = Vec2(place.position) + rotated(origin, place.angle);
         heading = rotated(heading, place.angle);
     }
-    particles.push_back({.born = born,
-                         .life = dice.range(life),
-                         .origin = origin,
-                         .velocity = heading * dice.range(speed),
-                         .size = dice.range(size),
-                         .angle = dice.range(angle) + (aligned ? glm::degrees(std::atan2(heading.y, heading.x)) : 0),
-                         .spin = dice.range(spin),
-                         .swayPhase = dice.range(0.f, kFullTurn),
-                         .sprite = sprites.empty() ? nullptr : sprites[dice.index(sprites.size())]});
+    noteDeath(particles.emplace_back(
+        Particle{.born = born,
+                 .life = dice.range(life),
+                 .origin = origin,
+                 .velocity = heading * dice.range(speed),
+                 .size = dice.range(size),
+                 .angle = dice.range(angle) + (aligned ? glm::degrees(std::atan2(heading.y, heading.x)) : 0),
+                 .spin = dice.range(spin),
+                 .swayPhase = dice.range(0.f, kFullTurn),
+                 .sprite = sprites.empty() ? nullptr : sprites[dice.index(sprites.size())]}));
 }
 
 Vec2 ParticleSystem::positionOf(const Particle& particle, float age) const {

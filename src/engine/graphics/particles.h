@@ -91,7 +91,10 @@ public:
     void stop() { emitting = false; }
     /// It is making particles.
     bool isPlaying() const { return emitting; }
-    void clear() { particles.clear(); }
+    void clear() {
+        particles.clear();
+        nextDeath = kNever;
+    }
     /// Moves the particles in flight, as when the view jumps along a world that comes round to itself.
     void shift(Vec2 by);
     std::size_t particleCount() const { return particles.size(); }
@@ -118,8 +121,13 @@ private:
         const Sprite* sprite;
     };
 
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    /// Far more than rounding can take from a particle's age, and far less than a frame.
+    static constexpr double kDeathMargin = 1e-6;
+
     void advance(float seconds);
     void emit(double born);
+    void noteDeath(const Particle& particle);
     Vec2 pointInShape(float playedFor);
     Vec2 positionOf(const Particle& particle, float age) const;
 
@@ -129,6 +137,8 @@ private:
     double began = 0;
     double nextBirth = 0;
     double nextBurst = 0;
+    /// No particle dies before then, so the list isn't read until it comes: it may hold hundreds.
+    double nextDeath = kNever;
     bool emitting = false;
     bool hasPlayed = false;
 };
