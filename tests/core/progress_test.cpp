@@ -81,8 +81,11 @@ TEST_F(ProgressTest, QuittingStoresTheStatisticsOnDisk) {
     launch(options);
     passTitle();
     stepSeconds(10);
+    // A stall slows the game down, but the time played is as long as it lasted.
+    constexpr float kStall = 5; // seconds
+    running->frame(kStall);
     launch(options);
-    EXPECT_NEAR(prefs().getFloat("playTime"), 11, 1.1);
+    EXPECT_NEAR(prefs().getFloat("playTime"), 16, 1.1);
     running.reset();
 }
 

@@ -33,7 +33,7 @@ void DataManager::Init() {
 }
 
 void DataManager::Update() {
-    addData(kPlayTime, engine::clock().realDelta());
+    addData(kPlayTime, engine::clock().wallDelta());
     if (pendingToSave) InstantSaveAll();
 }
 

@@ -23,6 +23,7 @@ void Clock::setStep(float seconds) {
 }
 
 void Clock::beginFrame(float seconds) {
+    wallSeconds = std::max(seconds, 0.f);
     unscaledDelta = std::abs(seconds - kDefaultStep) < kHair ? kDefaultStep : std::clamp(seconds, 0.f, kLongestFrame);
     scaledDelta = unscaledDelta * scale;
     unscaledTime += unscaledDelta;

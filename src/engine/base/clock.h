@@ -14,6 +14,9 @@ public:
     /// Scaled seconds of this frame. Within a physics step, that step's length.
     float delta() const { return stepping ? step() : scaledDelta; }
     float realDelta() const { return unscaledDelta; }
+    /// Seconds of this frame as the wall clock saw them, neither held to the longest frame nor rounded to the
+    /// display's: for counting time played, which a stall must not shorten.
+    float wallDelta() const { return wallSeconds; }
     double time() const { return scaledTime; }
     double realTime() const { return unscaledTime; }
     std::uint64_t frame() const { return frames; }
@@ -35,6 +38,7 @@ private:
     float stepLength = kDefaultStep;
     float scaledDelta = 0;
     float unscaledDelta = 0;
+    float wallSeconds = 0;
     double scaledTime = 0;
     double unscaledTime = 0;
     double owed = 0;
