@@ -92,6 +92,10 @@ TEST_F(SkinMenuTest, ASkinBoughtWithExactlyItsPriceRoamsTheHouseAndIsWornInALeve
     EXPECT_FALSE(object("BuyButton").active());
     turnBy(2);
     EXPECT_EQ(component<Text>("offer/cost").color, engine::Color(1, 0, 0, 1));
+    choose("ListButton");
+    ASSERT_FALSE(listShown());
+    EXPECT_TRUE(object("BuyButton").active()) << "the offer stays while the list is rolled up";
+    choose("ListButton");
     choose("BuyButton");
     EXPECT_EQ(items().currentBox, 2);
 

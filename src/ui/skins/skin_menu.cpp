@@ -105,7 +105,6 @@ engine::Routine SkinMenu::closeListSoon() {
 void SkinMenu::ShowList(bool show) {
     showList = show;
     listArrow->setLocalAngle(show ? 0 : 180);
-    showOffer();
     highlight(show ? chosenSkin() : nullptr);
 }
 
@@ -176,14 +175,10 @@ void SkinMenu::UpdateBuyButtons(bool force) {
     highlight(skin);
 
     fishText->text = std::to_string(ItemManager::_instance->currentBox);
-    showOffer();
+    offer->setActive(forSale(*skin));
     buyButton->interactable = affordable(*skin);
     buyButtonText->text = std::to_string(skin->price);
     buyButtonText->color = affordable(*skin) ? engine::kWhite : kTooDear;
-}
-
-void SkinMenu::showOffer() {
-    offer->setActive(showList && currentSkin && forSale(*currentSkin));
 }
 
 void SkinMenu::buySkinWithBox() {

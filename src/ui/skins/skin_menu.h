@@ -26,7 +26,6 @@ public:
 
 private:
     engine::Routine closeListSoon();
-    void showOffer();
     void slideList();
     float scrollStep() const;
     /// Carries the cards that have left one end round to the other, and gives how many places the ring has turned.
