@@ -37,7 +37,7 @@ void Boss3Contoller::BossInit() {
         Boss3Hitter::_instance->oriGod->setActive(false);
         if (music && !music->HasMusic()) music->changeMusic(MusicPlayer::kBossLoop, LevelManager::getChapter());
     } else {
-        stopGod();
+        changeWait(Boss3State::waiting, kNotYet, kCentrePoint);
         portalPS->stop();
         Boss3Hitter::_instance->hideGod();
         Boss3Cannon::_instance->showAttachBtn(false);

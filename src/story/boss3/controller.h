@@ -78,7 +78,9 @@ public:
 
 private:
     static constexpr int kNoPoint = -1, kCentrePoint = 0, kLeftPoint = 1, kRightPoint = 2, kDefeatPoint = 5;
-    static constexpr float kForEver = 9999;
+    // Waits that nothing ends but a new state: the god idles while the cannon is used or the fight hasn't begun, and
+    // stays where he fell.
+    static constexpr float kForEver = 9999, kNotYet = 9990, kFallen = 999;
 
     // phases.cpp
     void updateWait();

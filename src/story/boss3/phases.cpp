@@ -158,7 +158,7 @@ engine::Routine Boss3Contoller::attackGodReset() {
 }
 
 engine::Routine Boss3Contoller::defeat() {
-    changeWait(Boss3State::waiting, kForEver, kDefeatPoint);
+    changeWait(Boss3State::waiting, kFallen, kDefeatPoint);
     godObject->get<engine::BoxCollider>()->setEnabled(false);
 
     const bool told = StoryManager::_instance && StoryManager::canLoadStory();
