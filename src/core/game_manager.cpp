@@ -15,6 +15,7 @@
 #include "world/cat/player_platformer_controller.h"
 #include "world/goals/check_point.h"
 #include "world/goals/item.h"
+#include "world/goals/level_report.h"
 #include "world/objects/moveable.h"
 #include "world/platforms/standable.h"
 #include "world/scenery/cloud_maker.h"
@@ -140,11 +141,22 @@ void GameManager::enterReloadedLevel() {
         LevelManager::ReloadCurrentLevel(false);
 }
 
+void GameManager::reportWin() {
+    if (!std::exchange(reported, true)) reportLevelComplete();
+}
+
 void GameManager::LoadNextLevel() {
+    // Before the win is recorded, since that banks the fish.
+    reportWin();
     if (loadedLevelScene || !RootGameManager::_instance) return;
     markWon();
     LevelManager::ToNextLevel(true, true);
     loadedLevelScene = true;
+}
+
+void GameManager::NextLevel() {
+    reportWin();
+    won = pendingNextLevel = true;
 }
 
 void GameManager::enterNextLevel() {

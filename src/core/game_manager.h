@@ -53,10 +53,11 @@ public:
 
     /// The cat has reached an exit, though its show may take a while to get to `LoadNextLevel`.
     void markWon() { won = true; }
-    /// At the moment of a win: records it and starts loading what comes next.
+    /// At the moment of a win: reports it, records it and starts loading what comes next.
     void LoadNextLevel();
-    /// After the exit's show: moves on in the next frame.
-    void NextLevel() { won = pendingNextLevel = true; }
+    /// After the exit's show: moves on in the next frame. A story may call it without `LoadNextLevel`, so it reports
+    /// the win too, if nothing has.
+    void NextLevel();
     void quitLevel();
 
     /// Stops the level and forgets all that was kept across its deaths. Every way out of a level comes through here.
@@ -74,6 +75,8 @@ private:
     void commonClean();
     void enterReloadedLevel();
     void enterNextLevel();
+    /// Sends "CompleteLevel" once in this level, while what it tells is still as the player left it.
+    void reportWin();
 
     std::unique_ptr<IWaterManager> water;
     const ::ChapterSetting* chapterSetting = nullptr;
@@ -85,5 +88,6 @@ private:
     bool loadedLevelScene = false;
     bool gameRun = false;
     bool won = false;
+    bool reported = false;
     bool pendingNextLevel = false;
 };

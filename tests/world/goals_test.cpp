@@ -1,10 +1,14 @@
+#include "ads/ad_manager.h"
 #include "core/game_manager.h"
-#include "support/game_test.h"
+#include "core/level_manager.h"
+#include "core/text/text_loader.h"
+#include "support/services_test.h"
 #include "world/goals/check_point.h"
 #include "world/goals/item.h"
 #include "world/goals/memory_star.h"
 
 using engine::prefs;
+using Event = fake::Reporting::Event;
 
 namespace {
 
@@ -106,6 +110,68 @@ objects:
     for (const auto& star : object("burst").children()) EXPECT_FALSE(star->active());
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("no receiver for 'memoryStarFinish'")));
     EXPECT_FALSE(GameManager::levelWon());
+}
+
+class LevelReportTest : public ServicesTest {
+protected:
+    LevelReportTest() {
+        start();
+        reporting.endCheck(sdk::ReportingApp::DependencyStatus::Available);
+        passTitle();
+        engine::assets().provide("text/story_en.txt", "remembered:\n#wait1Second\n#nextLevel;");
+        TextLoader::LoadText(true);
+    }
+
+    std::vector<Event> completions() const {
+        std::vector<Event> found;
+        std::ranges::copy_if(reporting.events, std::back_inserter(found),
+                             [](const Event& event) { return event.name == "CompleteLevel"; });
+        return found;
+    }
+};
+
+TEST_F(LevelReportTest, EveryWayOutOfAWonLevelReportsItOnceAsThePlayerLeftIt) {
+    AdManager::setIsSkipAds(true);
+    const std::pair<const char*, std::string> ways[] = {
+        {"level1-2", "{template: exit}"},
+        {"level1-4", "{template: memory}"},
+        {"level1-6", "{template: memory, with: {burst: {MemoryStar: {storyId: remembered, goNextStage: false}}}}"},
+    };
+    for (const auto& [level, exit] : ways) {
+        SCOPED_TRACE(exit);
+        reporting.events.clear();
+        loadLevel(fmt::format("origin: [0, -1]\nmap: |\n  C.f$..X.\n  ########\n"
+                              "legend: {{$: {{template: ad-checkpoint}}, X: {}}}",
+                              exit),
+                  level);
+        runTo(3.6f);
+        cat().die(true, "Trap");
+        ASSERT_EQ(nextScene(), level);
+        step(5);
+        press(engine::Button::Right);
+        ASSERT_TRUE(stepUntil([&] { return !completions().empty(); }, 15));
+        const float played = GameManager::playTime;
+        release(engine::Button::Right);
+        ASSERT_EQ(nextScene(), LevelManager::NextLevelString(level));
+        EXPECT_EQ(prefs().getInt(level) + prefs().getInt(std::string(level) + "_box"), 2);
+
+        auto reports = completions();
+        ASSERT_EQ(reports.size(), 1);
+        auto& parameters = reports.front().parameters;
+        ASSERT_EQ(parameters.size(), 6);
+        EXPECT_NEAR(std::get<double>(parameters[3].value), played, 0.05);
+        parameters[3].value = 0.0;
+        using Int = std::int64_t;
+        const std::vector<sdk::Parameter> expected{
+            {"Level", fmt::format("level1_{}", level[7])},
+            {"DeadCount", Int{1}},
+            {"GetFish", "FirstGet"},
+            {"FinishTime", 0.0},
+            {"AdWatached", Int{0}},
+            {"AdCheckPoint", "PaidActive"},
+        };
+        EXPECT_EQ(parameters, expected);
+    }
 }
 
 TEST_F(GoalsTest, AGuardedCheckpointAppearsOnlyForACatWhoHasComeThatFarBefore) {

@@ -1,4 +1,5 @@
 #pragma once
 
-/// Sends "CompleteLevel". Call it before the win is recorded, since that banks the fish.
+/// Sends "CompleteLevel". The level driver calls it once for a won level, before the win is recorded, since that banks
+/// the fish.
 void reportLevelComplete();

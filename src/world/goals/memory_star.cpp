@@ -7,7 +7,6 @@
 #include "story/story_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "world/cat/player_platformer_controller.h"
-#include "world/goals/level_report.h"
 
 using engine::Vec2;
 
@@ -45,10 +44,7 @@ void MemoryStar::start() {
 }
 
 void MemoryStar::collectMemory(int amount, float stagger, bool investDirection) {
-    if (goNextStage) {
-        reportLevelComplete();
-        GameManager::_instance->LoadNextLevel();
-    }
+    if (goNextStage) GameManager::_instance->LoadNextLevel();
     if (amount < 0) amount = engine::random().range(kFewestStars, kMostStars + 1);
     const float away = position().x - PlayerPlatformerController::_instance->position().x;
     for (int i = 0; i < amount; ++i)

@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "ui/hud/ui_manager.h"
 #include "world/cat/player_platformer_controller.h"
-#include "world/goals/level_report.h"
 #include "world/tags.h"
 
 namespace {
@@ -22,7 +21,6 @@ void playWhiteCover(UIManager::CoverAni animation) {
 void NextStage::onTriggerEnter(engine::Collider& other) {
     if (loading || !isCat(other) || PlayerPlatformerController::_instance->isDead) return;
     loading = true;
-    reportLevelComplete();
     _enterSound.Play();
     run(leave());
 }
