@@ -95,6 +95,7 @@ void Playthrough::countedFrame(std::span<const engine::InputEvent> input) {
     game.engine().frame(kFrame, input);
     counted.logicMilliseconds.push_back((std::chrono::steady_clock::now() - start) / 1.0ms);
     counted.deaths += deaths.died();
+    counted.landings.look(counted.frames());
 }
 
 void Playthrough::savePictures() {

@@ -51,6 +51,17 @@ std::string stateHash() {
     return fmt::format("{:016x}", hash);
 }
 
+Json blindLandings(const LandingWatch& watch) {
+    Json all = Json::array();
+    for (const BlindLanding& blind : watch.blind())
+        all.push_back({{"frame", blind.frame},
+                       {"x", plain(blind.landing.x)},
+                       {"y", plain(blind.landing.y)},
+                       {"by", plain(blind.by)},
+                       {"frames", blind.frames}});
+    return all;
+}
+
 } // namespace
 
 Json timings(std::vector<double> times) {
@@ -93,6 +104,7 @@ Json report(const Tally& tally) {
              {"events", tally.events},
              {"components", componentCounts()},
              {"state", stateHash()},
+             {"landings_out_of_view", blindLandings(tally.landings)},
              {"logic_ms", timings(tally.logicMilliseconds)}};
     if (const auto generator = LevelGenerator::find()) all["path"] = challengePath(generator->layout());
     return all;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playtest/landings.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -14,6 +16,7 @@ struct Tally {
     std::vector<double> logicMilliseconds;
     /// The names of the analytics events.
     std::vector<std::string> events;
+    LandingWatch landings;
 
     int frames() const { return static_cast<int>(logicMilliseconds.size()); }
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/math/vector.h"
+
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+/// A flight of the cat whose end the camera did not show at some moment while she was in the air.
+struct BlindLanding {
+    /// The first frame of the flight at which its end was out of view, counted as the tally counts them.
+    int frame = 0;
+    /// Where her feet came down: on ground, in water, inside a block, on a bounce, or where she died.
+    engine::Vec2 landing{0};
+    /// How far at most that point lay outside the view, less the margin, in world units.
+    float by = 0;
+    /// For how many frames of the flight it was out of view.
+    int frames = 0;
+};
+
+/// Follows the cat's flights and finds those that land out of view: asked after every frame, it keeps what the camera
+/// showed while she was in the air, and when she comes down, looks back to see whether that place was in each view.
+class LandingWatch {
+public:
+    /// How much of the view's rim doesn't count as showing what lies there, in world units.
+    static constexpr float kMargin = 0.25f;
+
+    /// `frame` is the number of the frame just played.
+    void look(int frame);
+
+    const std::vector<BlindLanding>& blind() const { return found; }
+
+private:
+    struct Moment {
+        int frame;
+        /// The camera's view, turned upright around its centre.
+        engine::Vec2 centre;
+        engine::Vec2 halfSize;
+        float angle;
+    };
+
+    void land(engine::Vec2 feet);
+
+    std::vector<Moment> flight;
+    engine::Vec2 lastFeet{0};
+    float lastRise = 0;
+    std::string scene;
+    std::vector<BlindLanding> found;
+};
+
+} // namespace playtest
