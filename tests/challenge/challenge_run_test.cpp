@@ -1,7 +1,9 @@
 #include "challenge/challenge_next_stage.h"
 #include "challenge/challenge_result_ui.h"
 #include "challenge/challenge_test.h"
+#include "core/game_data.h"
 #include "core/game_manager.h"
+#include "core/root_game_manager.h"
 #include "core/title/data_loader.h"
 #include "engine/graphics/camera.h"
 #include "services/achievements/achievement_manager.h"
@@ -91,6 +93,23 @@ TEST_F(ChallengeRunTest, ARunAcrossMidnightKeepsItsLevelsAndIsRecordedOnTheNewDa
     EXPECT_EQ(generator().layout().chapterIndex, 0);
     win(2);
     EXPECT_EQ(records(), "20280103 level 5 fish 5; 1 perfect [20280103]; 1 with fish [20280103]");
+}
+
+TEST_F(ChallengeRunTest, TheDaysFishEarnedYesterdayStayEarned) {
+    setDay(2);
+    prefs().setString("challenge_seed_date", "20280102");
+    prefs().setInt("challenge_fish_today", 5);
+    AchievementManager::achievementDataSetup(RootGameManager::GameData()->achievementDatas);
+
+    enter(3);
+    win();
+    leaveBy("QuitButton");
+    ASSERT_EQ(prefs().getInt("challenge_fish_today"), 1);
+    for (AchievementProgress& tier : AchievementManager::getAchievementData("challengeFishToday")->Progresses()) {
+        tier.LoadProgress();
+        EXPECT_EQ(tier.GetProgressPrecent(), 100) << tier.ProgressId();
+        EXPECT_EQ(tier.CompleteDate().tm_mday, 2) << tier.ProgressId();
+    }
 }
 
 TEST_F(ChallengeRunTest, TheThirdDeathEndsTheRunEvenInTheLastLevel) {

@@ -66,6 +66,29 @@ TEST_F(AchievementTest, TiersShareACountAndEachKeepsTheDayItWasCompleted) {
     EXPECT_EQ(registerAll({kCounted}).Progresses()[0].CompleteDate().tm_year, 140);
 }
 
+TEST_F(AchievementTest, ACompletedTierStaysCompletedWhenItsMeasureFalls) {
+    constexpr auto kDailyBest = "{id: best, outerReference: {outerReferenceKey: best}, progresses: "
+                                "[{googlePlayId: three, targetProgress: 3}, {googlePlayId: five, targetProgress: 5}]}";
+    games.signedIn = true;
+    setDay(2031y / 3 / 5);
+    prefs().setInt("best", 5);
+    registerAll({kDailyBest}).SaveProgress();
+
+    // The next day's first fish, in the same run and in the next.
+    setDay(2031y / 3 / 6);
+    prefs().setInt("best", 1);
+    AchievementManager::getAchievementData("best")->SaveProgress();
+    AchievementData& again = registerAll({kDailyBest});
+    prefs().setInt("best", 5);
+    again.SaveProgress();
+    step(10);
+    for (const AchievementProgress& tier : again.Progresses()) {
+        EXPECT_TRUE(tier.Completed()) << tier.ProgressId();
+        EXPECT_EQ(tier.CompleteDate().tm_mday, 5) << tier.ProgressId();
+    }
+    EXPECT_THAT(games.reports, AllOf(SizeIs(6), Each(Pair(_, 100))));
+}
+
 TEST_F(AchievementTest, OuterReferencesReadTheStoreAndCannotBeSet) {
     for (const char* key : {"level1-1", "level2-1", "level2-16", "level2-17", "skin_02"}) prefs().setInt(key, 1);
     prefs().setInt("count_2", 5);

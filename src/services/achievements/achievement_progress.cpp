@@ -73,6 +73,11 @@ void AchievementProgress::SaveProgress() {
     ReportProgress();
 }
 
+void AchievementProgress::UpdateCompleted() {
+    // Its stored date is the record that it was completed.
+    completed = targetProgress <= progress || prefs().getFloat(dateKey()) > 0;
+}
+
 void AchievementProgress::SetProgress(float amount) {
     if (outerReference)
         return Logger::LogErrorFormat("Achievement", "Try to set progress to outer reference: {0}", ProgressId());

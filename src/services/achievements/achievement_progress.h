@@ -22,7 +22,8 @@ public:
     /// These two refuse a tier that has an outer reference.
     void SetProgress(float amount);
     void AddProgress(float amount);
-    void UpdateCompleted() { completed = targetProgress <= progress; }
+    /// A tier once completed stays so, though what it measures may fall again, as a daily best does with the date.
+    void UpdateCompleted();
 
     /// A whole number from 0 to 100.
     float GetProgressPrecent() const;
