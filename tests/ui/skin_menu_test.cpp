@@ -113,6 +113,26 @@ TEST_F(SkinMenuTest, ASkinBoughtWithExactlyItsPriceRoamsTheHouseAndIsWornInALeve
     EXPECT_FALSE(object("house-cat-1").active());
 }
 
+TEST_F(SkinMenuTest, ASkinBoughtWithTheListRolledUpIsStillWornAfterARestart) {
+    const TemporaryFolder folder;
+    engine::EngineOptions options = defaultOptions();
+    options.device.dataFolder = folder.path;
+    launch(options);
+    passTitle();
+    openCards(2);
+    turnBy(1);
+    choose("ListButton");
+    ASSERT_FALSE(listShown());
+    const Skin& bought = *items().getCurrentSkinData();
+    choose("BuyButton");
+    ASSERT_TRUE(bought.CanUse());
+    const int id = bought.id;
+
+    launch(options);
+    EXPECT_EQ(items().getCurrentSkinData()->id, id);
+    running.reset();
+}
+
 TEST_F(SkinMenuTest, TheListRollsUpAfterItsFirstSecondUnlessTheWindowHasClosed) {
     enterMenu(0);
     choose("SkinsButton");

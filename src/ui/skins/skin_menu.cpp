@@ -187,6 +187,8 @@ void SkinMenu::buySkinWithBox() {
     ItemManager::_instance->removeBox(skin->price);
     if (ChapterSelect::_instance) ChapterSelect::_instance->UpdateBox();
     addSkin(*skin);
+    // She wears it from now on; the turning ring would store that only while the list shows.
+    ItemManager::_instance->selectSkin(ItemManager::_instance->getCurrentSkin());
 }
 
 void SkinMenu::addSkin(const Skin& skin) {
