@@ -76,8 +76,7 @@ TEST_F(ProgressTest, StatisticsWaitForAFlushAndAFlushWaitsForTheStartOfTheGame) 
 
 TEST_F(ProgressTest, QuittingStoresTheStatisticsOnDisk) {
     const TemporaryFolder folder;
-    engine::EngineOptions options = defaultOptions();
-    options.device.dataFolder = folder.path;
+    const engine::EngineOptions options = defaultOptions(folder.path);
     launch(options);
     passTitle();
     stepSeconds(10);

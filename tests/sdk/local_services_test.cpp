@@ -30,8 +30,7 @@ protected:
     ~LocalServicesTest() override { running.reset(); }
 
     void start(const std::function<void()>& prepare = [] {}) {
-        engine::EngineOptions options = defaultOptions();
-        options.device.dataFolder = folder.path;
+        const engine::EngineOptions options = defaultOptions(folder.path);
         ServiceOptions services{.replace = [&](sdk::Services&) { prepare(); }};
         if (GetParam() == Answers::AfterFrames) services.delayFrames = ServiceOptions::kRepeatableDelay;
         launch(options, services);

@@ -29,8 +29,11 @@ EngineTest::EngineTest(std::nullptr_t)
           if (level == engine::log::Level::Error) errors.push_back(message);
       }) {}
 
-engine::EngineOptions EngineTest::defaultOptions() {
-    return {.assetRoots = {buildFolder() / "assets", buildFolder() / "baked"}, .openTypeface = host::openTypeface};
+engine::EngineOptions EngineTest::defaultOptions(const std::filesystem::path& dataFolder) {
+    engine::EngineOptions options{.assetRoots = {buildFolder() / "assets", buildFolder() / "baked"},
+                                  .openTypeface = host::openTypeface};
+    options.device.dataFolder = dataFolder;
+    return options;
 }
 
 EngineTest::~EngineTest() {

@@ -29,7 +29,8 @@ protected:
     explicit EngineTest(std::nullptr_t);
     ~EngineTest() override;
 
-    static engine::EngineOptions defaultOptions();
+    /// With a data folder the player's files are kept there, and a game launched on it again finds them.
+    static engine::EngineOptions defaultOptions(const std::filesystem::path& dataFolder = {});
 
     /// Enters a scene given as text, and runs its first frame.
     void loadScene(const std::string& yaml);

@@ -115,9 +115,7 @@ TEST_F(SkinMenuTest, ASkinBoughtWithExactlyItsPriceRoamsTheHouseAndIsWornInALeve
 
 TEST_F(SkinMenuTest, ASkinBoughtWithTheListRolledUpIsStillWornAfterARestart) {
     const TemporaryFolder folder;
-    engine::EngineOptions options = defaultOptions();
-    options.device.dataFolder = folder.path;
-    launch(options);
+    launch(defaultOptions(folder.path));
     passTitle();
     openCards(2);
     turnBy(1);
@@ -128,7 +126,7 @@ TEST_F(SkinMenuTest, ASkinBoughtWithTheListRolledUpIsStillWornAfterARestart) {
     ASSERT_TRUE(bought.CanUse());
     const int id = bought.id;
 
-    launch(options);
+    launch(defaultOptions(folder.path));
     EXPECT_EQ(items().getCurrentSkinData()->id, id);
     running.reset();
 }
