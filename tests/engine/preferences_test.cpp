@@ -24,12 +24,25 @@ protected:
 };
 
 TEST_F(PreferencesTest, EveryTypeComesBackAsItWasStored) {
-    const Preferences::Entries entries{
-        {"int", -3}, {"whole", 2.f}, {"third", 1.f / 3}, {"never", INFINITY}, {"language", "русский"}};
+    const Preferences::Entries entries{{"int", -3}, {"whole", 2.f}, {"third", 1.f / 3}, {"language", "русский"}};
     replaceFile(file, Preferences::encode(entries));
     const Preferences store(folder.path);
     EXPECT_EQ(store.all(), entries);
     EXPECT_EQ(store.getInt("whole", 7), 7);
+}
+
+TEST_F(PreferencesTest, AFloatThatIsNotFiniteIsLeftOutAndTheRestKept) {
+    // Older stores wrote them as texts.
+    replaceFile(file, R"({"ints": {"fish": 4}, "texts": {},
+                          "floats": {"playTime": "nan", "a": "inf", "b": "-inf", "c": 1e39, "moveDistance": 2.5}})");
+    const Preferences::Entries sound{{"fish", 4}, {"moveDistance", 2.5f}};
+    EXPECT_EQ(Preferences(folder.path).all(), sound);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+
+    Preferences::Entries unsound = sound;
+    unsound["playTime"] = NAN;
+    unsound["a"] = -INFINITY;
+    EXPECT_EQ(Preferences::decode(Preferences::encode(unsound)), sound);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheLastGoodCopyUsed) {

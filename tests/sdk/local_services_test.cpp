@@ -163,6 +163,26 @@ TEST_P(LocalServicesTest, TheSaveThatQuittingStartsBringsProgressBackToAnEmptySt
     EXPECT_EQ(LevelManager::LastChapter(), 2);
 }
 
+TEST_P(LocalServicesTest, ATimeThatIsNotANumberSpoilsNoCloudSave) {
+    // Stored so by an older game, whose saves then spoilt the cloud copy.
+    engine::replaceFile(folder.path / "preferences.json",
+                        R"({"ints": {"firstOpen": 1, "currentBox": 6}, "floats": {"playTime": "nan"}, "texts": {}})");
+    engine::replaceFile(folder.path / "cloud/default_save_data.save", "{\"playedTime\":null}\n{}");
+    for (int run = 0; run < 2; ++run) {
+        start();
+        passTitle();
+        running.reset();
+    }
+    std::set<std::string> cloud;
+    for (const auto& entry : fs::directory_iterator(folder.path / "cloud")) cloud.insert(entry.path().filename());
+    EXPECT_THAT(cloud, testing::ElementsAre("default_save_data.save", "default_save_data.save.damaged-1"));
+
+    for (const char* file : {"preferences.json", "preferences.json.bak"}) fs::remove(folder.path / file);
+    start();
+    EXPECT_EQ(prefs().getInt("currentBox"), 6);
+    EXPECT_GT(prefs().getFloat("playTime"), 0);
+}
+
 TEST_P(LocalServicesTest, TheProfileListsTheBestPercentagesThatItWasEverTold) {
     start();
     SocialManager::ReportProgress("complete-chapter-1", 60);

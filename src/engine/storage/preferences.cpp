@@ -13,11 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// JSON has no infinity, so a float that isn't finite is written as a text.
-Json encodeFloat(float value) {
-    return std::isfinite(value) ? Json(value) : Json(fmt::format("{}", value));
-}
-
+/// Older stores wrote a float that isn't finite as a text, since JSON has none.
 std::optional<Preferences::Entry> decodeFloat(const Json& json) {
     if (json.is_number()) return json.get<float>();
     if (!json.is_string()) return std::nullopt;
@@ -75,7 +71,8 @@ std::string Preferences::encode(const Entries& entries) {
     Json json{{"ints", Json::object()}, {"floats", Json::object()}, {"texts", Json::object()}};
     for (const auto& [key, entry] : entries) {
         if (const auto* number = std::get_if<int>(&entry)) json["ints"][key] = *number;
-        if (const auto* number = std::get_if<float>(&entry)) json["floats"][key] = encodeFloat(*number);
+        if (const auto* number = std::get_if<float>(&entry); number && std::isfinite(*number))
+            json["floats"][key] = *number;
         if (const auto* text = std::get_if<std::string>(&entry)) json["texts"][key] = *text;
     }
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
@@ -91,7 +88,10 @@ std::optional<Preferences::Entries> Preferences::decode(const std::string& text)
         for (const auto& item : section->items()) {
             const auto entry = decodeEntry(item.value());
             if (!entry) return std::nullopt;
-            entries[item.key()] = *entry;
+            if (const auto* number = std::get_if<float>(&*entry); number && !std::isfinite(*number))
+                log::warning("The stored {} is {}, which can't be kept, so it is left out", item.key(), *number);
+            else
+                entries[item.key()] = *entry;
         }
     }
     return entries;

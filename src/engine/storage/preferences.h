@@ -35,8 +35,10 @@ public:
     /// Writes the store in the background.
     void save();
 
+    /// Leaves out a float that isn't finite: it can't be written soundly, and nothing can go on from it.
     static std::string encode(const Entries& entries);
-    /// Nothing for a text that isn't a whole, well-formed store.
+    /// Nothing for a text that isn't a whole, well-formed store. A float that isn't finite is left out, and so reads
+    /// as the fallback.
     static std::optional<Entries> decode(const std::string& text);
 
 private:
