@@ -71,6 +71,25 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenGivesOneWarning) {
     EXPECT_EQ(store.getInt("fish"), 3);
 }
 
+TEST_F(PreferencesTest, ABackupInTheWayNeverStopsTheSaving) {
+    namespace fs = std::filesystem;
+    const fs::path backup = file.string() + ".bak";
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"a folder", [&] { fs::create_directories(backup / "inside"); }},
+        {"a link to itself", [&] { fs::remove(file), fs::create_symlink(file.filename(), file); }},
+    };
+    for (const auto& [fault, make] : faults) {
+        for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove_all(entry);
+        storeFish(1);
+        make();
+        storeFish(2);
+        storeFish(3);
+        EXPECT_EQ(Preferences(folder.path).getInt("fish"), 3) << fault;
+        fs::remove(file);
+        EXPECT_EQ(Preferences(folder.path).getInt("fish"), 2) << fault << ": the backup works again";
+    }
+}
+
 TEST(Saving, AKillAtAnyMomentLeavesTheEarlierOrTheLaterProgress) {
     const TemporaryFolder folder;
     int lastSeen = 0;

@@ -41,6 +41,15 @@ private:
     int number;
 };
 
+/// Saving never waits on the backup: one that can't be replaced, such as a folder, is set aside, and when even that
+/// fails the old file is simply written over. What isn't a file, such as a link that leads nowhere, makes no backup.
+void moveToBackup(const fs::path& file, const fs::path& backup) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return;
+    fs::rename(file, backup, error);
+    if (error && keepAside(backup)) fs::rename(file, backup, error);
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
@@ -66,7 +75,7 @@ void replaceFile(const fs::path& file, const std::string& content, const fs::pat
         fs::remove(temporary, ignored);
         throw;
     }
-    if (!backup.empty() && fs::exists(file)) fs::rename(file, backup);
+    if (!backup.empty()) moveToBackup(file, backup);
     fs::rename(temporary, file);
     Descriptor(folder, O_RDONLY | O_DIRECTORY).sync();
 }
