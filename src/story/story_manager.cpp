@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/interface.h"
 #include "services/crashlytics_reporter.h"
 #include "services/firebase_manager.h"
 #include "story/story_line.h"
@@ -52,9 +53,16 @@ bool topPanelActive() {
     return UIManager::_instance && UIManager::_instance->topPanelActive();
 }
 
+/// A press that a clicking button takes is that button's, so that the Skip button clicks only once.
 bool tapped() {
-    const engine::Pointer* touch = engine::input().firstTouch();
-    return engine::input().anyPressed() || (touch && touch->phase == engine::Phase::Began);
+    const engine::Input& input = engine::input();
+    if (input.keyPressed()) return true;
+    for (const engine::Pointer* pointer : {input.mouse(), input.firstTouch()}) {
+        if (!pointer || pointer->phase != engine::Phase::Began) continue;
+        const auto button = engine::ui::interface().controlAt<engine::ui::Button>(pointer->position);
+        if (!button || button->silent) return true;
+    }
+    return false;
 }
 
 void click() {
@@ -260,7 +268,6 @@ void StoryManager::skipStory() {
     if (UIManager::_instance) UIManager::_instance->showSkipBtn(false);
     skipMessage = true;
     if (waitingForInput) closeLine();
-    click();
 }
 
 void StoryManager::closeLine() {

@@ -48,7 +48,7 @@ public:
 
     /// Lets a story that waits on a command go on.
     void nextStory() { waitForResponse = false; }
-    /// Passes over the rest of the dialogue. Commands still run.
+    /// Passes over the rest of the dialogue. Commands still run. The Skip button that calls it clicks by itself.
     void skipStory();
     void LoadLevelStory();
     void LevelStoryEnd(bool isTopPancelActive);

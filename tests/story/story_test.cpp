@@ -5,6 +5,7 @@
 #include "story/story_check.h"
 #include "story/story_manager.h"
 #include "support/game_test.h"
+#include "support/heard_sounds.h"
 #include "ui/hud/ui_manager.h"
 #include "world/camera/camera_manager.h"
 
@@ -81,7 +82,10 @@ TEST_F(StoryTest, TheLevelStoryHoldsTheCatWaitsForEachLineAndIsNotToldAgainAfter
 
 TEST_F(StoryTest, SkippingPassesOverTheDialogueButNotTheCommands) {
     loadWithStories("1-2:\ncat|One\ncat|Two\n#wait1Second\n#godLeave\ncat|Three");
-    stories().skipStory();
+    stepSeconds(0.7f);
+    HeardSounds heard;
+    click("SkipButton"); // on a box that waits for a tap
+    EXPECT_THAT(heard.take(), testing::ElementsAre(HasSubstr("click")));
     stepSeconds(0.9f);
     EXPECT_EQ(said(), "");
     EXPECT_FALSE(playerHasControl());

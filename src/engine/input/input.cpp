@@ -30,7 +30,7 @@ void Input::beginFrame(std::span<const InputEvent> events) {
     for (Pointer& pointer : down) pointer.phase = Phase::Stationary;
     letters.clear();
     wheelNotches = Vec2(0);
-    anything = swallowed = false;
+    keyed = swallowed = false;
 
     for (const PointerEvent& event : std::exchange(late, {})) take(event);
     for (const InputEvent& event : events) std::visit([&](const auto& which) { take(which); }, event);
@@ -51,7 +51,7 @@ void Input::serveCapture() {
     // A copy, because the handler may release the input.
     log::guarded(std::function(captures.back().handler));
     swallowed = true;
-    anything = false;
+    keyed = false;
     letters.clear();
     wheelNotches = Vec2(0);
 }
@@ -60,11 +60,11 @@ void Input::take(const ButtonEvent& event) {
     ButtonState& button = buttons[static_cast<std::size_t>(event.button)];
     button.holds = std::max(button.holds + (event.down ? 1 : -1), 0);
     button.pressed |= event.down;
-    anything |= event.down;
+    keyed |= event.down;
 }
 
 void Input::take(const KeyEvent& event) {
-    anything = true;
+    keyed = true;
     if (event.letter) letters += event.letter;
 }
 
@@ -80,7 +80,6 @@ void Input::take(const PointerEvent& event) {
         *pointer = event;
     } else if (event.phase == Phase::Began) {
         down.push_back(event);
-        anything |= event.id == Pointer::kMouse;
     }
 }
 

@@ -61,8 +61,8 @@ public:
     bool pressed(Button button) const { return state(button).pressed; }
     /// -1, 0 or 1.
     int axis(Axis axis) const;
-    /// A key, a button or the mouse button went down in this frame.
-    bool anyPressed() const { return anything; }
+    /// A key or a gamepad button went down in this frame. The mouse button is a pointer.
+    bool keyPressed() const { return keyed; }
     bool letterPressed(char letter) const { return letters.find(letter) != std::string::npos; }
 
     /// In the order they were pressed. A press shorter than a frame still begins in one frame and ends in the next.
@@ -108,7 +108,7 @@ private:
     std::string letters;
     Vec2 hover{0};
     Vec2 wheelNotches{0};
-    bool anything = false;
+    bool keyed = false;
     bool swallowed = false;
 };
 

@@ -14,6 +14,15 @@ public:
 
     /// The topmost object that stops a pointer at that pixel, if any.
     Ref<Object> objectAt(Vec2 point) const;
+    /// The nearest such control on or above what lies there: the one that a press there goes to. One that can't be
+    /// used still hides those above it.
+    template <class T>
+    Ref<T> controlAt(Vec2 point) const {
+        for (Ref<Object> object = objectAt(point); object; object = object->parent())
+            if (const Ref<T> control = object->get<T>(); control && control->enabled())
+                return control->usable() ? control : nullptr;
+        return nullptr;
+    }
     /// Does now what the end of the frame would do for every layout.
     void rebuildLayouts() const;
 

@@ -10,13 +10,9 @@ namespace {
 constexpr float kDragDistance = 5;
 constexpr float kSwipeDistance = 30;
 
-/// The nearest such control on or above what lies under the point. One that can't be used still hides those above it.
 template <class T>
 Ref<T> controlAt(Vec2 point) {
-    for (Ref<Object> object = interface().objectAt(point); object; object = object->parent())
-        if (const Ref<T> control = object->get<T>(); control && control->enabled())
-            return control->usable() ? control : nullptr;
-    return nullptr;
+    return interface().controlAt<T>(point);
 }
 
 } // namespace
