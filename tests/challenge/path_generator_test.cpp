@@ -33,10 +33,12 @@ TEST(SeededGenerator, GivesItsKnownSequence) {
 }
 
 // If this fails, players of two versions no longer share their levels.
-TEST(PathGenerator, DrawsThisVeryPath) {
-    const auto nodes = PathGenerator().Generate(ChapterConstraints::ForChapter(0),
-                                                {70, 2.5f, 1.5f, 2, 3, {1, 1, 1, 1, 1, 1, 1}}, 20280116);
-    const std::vector<std::string> expected{
+TEST(PathGenerator, DrawsTheseVeryPaths) {
+    const auto draw = [](int chapter, float maxGap, int seed) {
+        return describe(PathGenerator().Generate(ChapterConstraints::ForChapter(chapter),
+                                                 {70, maxGap, 1.5f, 2, 3, {1, 1, 1, 1, 1, 1, 1}}, seed));
+    };
+    const std::vector<std::string> firstChapter{
         "WalkGap 0 0 3.39867067",
         "StepDown 4.58908176 -2.89962792 2.09502983",
         "HighWall 7.69719601 -0.282989979 2.91539502 hazard creature",
@@ -50,7 +52,23 @@ TEST(PathGenerator, DrawsThisVeryPath) {
         "TimedRush 54.1261711 0.441644907 3",
         "LongGap 61.7461853 0.441644907 3.03474021",
     };
-    EXPECT_EQ(describe(nodes), expected);
+    EXPECT_EQ(draw(0, 2.5f, 20280116), firstChapter);
+    // The second level of the fourth of January 2028, a day of the third chapter: its walls and long gaps are made
+    // for a cat that jumps higher and further.
+    const std::vector<std::string> thirdChapter{
+        "WalkGap 0 0 2.95016432",
+        "HighWall 4.81612921 5.53846169 2.11527014",
+        "LongGap 15.2059269 5.53846169 1.95426118 hazard creature",
+        "PressureDoor 22.1601887 5.53846169 3",
+        "HighWall 26.6373386 11.4784946 1.84257889 hazard",
+        "LongGap 36.8872414 11.4784946 1.51282692 fish",
+        "WalkGap 41.2083893 11.4784946 3.46355343 checkpoint",
+        "StepDown 46.5151863 9.44559956 1.66015661",
+        "TimedRush 54.1753426 9.44559956 3 hazard",
+        "HighWall 59.1241264 13.9063091 3.07743192",
+        "TimedRush 68.201561 13.9063091 3",
+    };
+    EXPECT_EQ(draw(2, 4.5f, 20280104 + 2), thirdChapter);
 }
 
 TEST(PathGenerator, SpendsNoDrawOnTheMoveWhenAllWeightsAreZero) {
