@@ -6,6 +6,7 @@
 
 using engine::Button;
 using Behaviour = fake::Ads::Behaviour;
+using Event = fake::Reporting::Event;
 
 namespace {
 
@@ -63,6 +64,33 @@ TEST_F(CheckAdPanelTest, ClosingThePanelGivesUpTheVideoThatItWasWaitingFor) {
     ads.behaviour = Behaviour::Works;
     stepSeconds(10);
     EXPECT_FALSE(paused() || CheckPoint::currentCheckPoint);
+}
+
+TEST_F(CheckAdPanelTest, AnAdCheckpointIsReportedOnlyWhenAVideoHasPaidForIt) {
+    for (const auto& [adsOff, level] : {std::pair{true, "level1-2"}, {false, "level2-13"}}) {
+        SCOPED_TRACE(level);
+        stop();
+        start();
+        reporting.endCheck(sdk::ReportingApp::DependencyStatus::Available);
+        AdManager::setIsSkipAds(adsOff);
+        passTitle();
+        loadLevel("map: |\n  .C..A...\n  ########\nlegend: {A: {template: ad-checkpoint}}", level);
+        runTo(4.5f);
+        tap(Button::Active);
+        step();
+        EXPECT_NE(paused(), adsOff);
+        if (!adsOff) click("watch-video");
+        step(5);
+
+        EXPECT_TRUE(CheckPoint::currentCheckPoint && !paused());
+        EXPECT_EQ(CheckPoint::state,
+                  adsOff ? CheckPoint::AdCheckPointState::PaidActive : CheckPoint::AdCheckPointState::AdActive);
+        std::vector<Event> reported;
+        std::ranges::copy_if(reporting.events, std::back_inserter(reported),
+                             [](const Event& event) { return event.name == "CheckPointAd"; });
+        const std::vector<Event> paidFor{{"CheckPointAd", {{"Level", "2_13"}}}};
+        EXPECT_EQ(reported, adsOff ? std::vector<Event>() : paidFor);
+    }
 }
 
 TEST_F(CheckAdPanelTest, WithNoProviderTheCheckpointIsFree) {
