@@ -2,6 +2,7 @@
 #include "core/level_manager.h"
 #include "core/text/text_loader.h"
 #include "core/title/data_loader.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "support/game_test.h"
@@ -162,6 +163,24 @@ TEST_F(HudTest, TheLayoutEditorSlidesStoresAndResetsTheButtonsInUse) {
     click("ResetLayoutButton");
     EXPECT_EQ(xOf("RightButton"), home.x);
     EXPECT_EQ(engine::prefs().getFloat("Setting_ButtonAdjust_right"), home.x);
+}
+
+TEST_F(HudTest, TheLevelTitleShowsWhenTheLevelStoryIsOverAndNotAfterADeath) {
+    engine::assets().provide("text/story_en.txt", "1-7:\ncat|Miaow;");
+    TextLoader::LoadText(true);
+    const auto banner = [] { return component<engine::Animator>("banner").stateName(); };
+    enterLevel();
+    EXPECT_EQ(banner(), "hidden");
+    tap(Button::Jump);
+    step();
+    EXPECT_EQ(banner(), "gamelevel");
+    EXPECT_EQ(component<Text>("banner-title").text, TextLoader::getText("1-7"));
+    stepSeconds(5);
+
+    cat().die(true, "Trap");
+    ASSERT_EQ(nextScene(), "level1-7");
+    stepSeconds(1);
+    EXPECT_EQ(banner(), "hidden");
 }
 
 TEST_F(HudTest, TheFishFliesIntoItsBoxButNotDuringAPause) {
