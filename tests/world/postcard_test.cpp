@@ -9,8 +9,8 @@ namespace {
 
 class PostcardTest : public GameTest {
 protected:
-    void enterLevel() {
-        loadLevel("origin: [0, -1]\nmap: |\n  C........p.\n  ###########\nlegend: {p: {template: postcard}}",
+    void enterLevel(const std::string& more = "") {
+        loadLevel("origin: [0, -1]\nmap: |\n  C........p.\n  ###########\nlegend: {p: {template: postcard}}\n" + more,
                   "level2-10");
     }
     static float music() { return component<engine::AudioSource>("root/music").volume; }
@@ -41,6 +41,14 @@ TEST_F(PostcardTest, ItDucksTheMusicFreezesTheGameForItsShowAndGivesEverythingBa
 
     enterLevel();
     EXPECT_FALSE(engine::stage().findAny("postcard"));
+}
+
+TEST_F(PostcardTest, WithoutAStoryRunnerTheShowStillComesUp) {
+    enterLevel("with: {stories: ~}");
+    hold(Button::Right, 200);
+    ASSERT_EQ(engine::clock().timeScale(), 0);
+    stepSeconds(2);
+    EXPECT_TRUE(object("postcard-photo").active() && object("postcard-arrow").active());
 }
 
 } // namespace

@@ -90,13 +90,15 @@ engine::Routine Collection::collectionAnimation() {
     PlayerPlatformerController::_instance->allowControl = false;
     engine::clock().setTimeScale(0);
 
-    StoryManager::_instance->playCustomStory(&object(), StoryManager::Lines{"#justWait", "#waitForInput"});
+    // Only the story can end the show, on the player's press.
+    const auto& stories = StoryManager::_instance;
+    if (stories) stories->playCustomStory(&object(), StoryManager::Lines{"#justWait", "#waitForInput"});
     UIManager::_instance->whiteLightActive(UIManager::CoverAni::fadeOut);
     UIManager::_instance->showCollectionArrow(false);
     UIManager::_instance->showCollection(true, collectionPhoto);
     co_await engine::realSeconds(kShortestShow);
 
-    StoryManager::_instance->nextStory();
+    if (stories) stories->nextStory();
     UIManager::_instance->showCollectionArrow(true);
 }
 
