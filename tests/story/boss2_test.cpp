@@ -1,3 +1,4 @@
+#include "core/audio/sound_manager.h"
 #include "core/root_game_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/tilemap.h"
@@ -120,6 +121,15 @@ TEST_F(Boss2Test, ADeathRestartsTheFightAtOnceAndDropsTheSoundsThatWereDue) {
 
     object("arena").send("Activate", true);
     EXPECT_THAT(takeErrors(), ElementsAre("boss2 coroutine exist"));
+    EXPECT_TRUE(cat().allowControl);
+}
+
+TEST_F(Boss2Test, WithoutSoundsTheFightStillBeginsAndGivesHerBackHerControl) {
+    const Vec2 before = object("eye").xy();
+    SoundManager* const sounds = std::exchange(SoundManager::_instance, nullptr);
+    stepSeconds(3);
+    SoundManager::_instance = sounds;
+    EXPECT_GT(glm::distance(object("eye").xy(), before), 0.1f);
     EXPECT_TRUE(cat().allowControl);
 }
 

@@ -101,7 +101,7 @@ engine::Routine Boss2Control::startBoss() {
 
     breakFloor(firstStart);
     if (firstStart) {
-        SoundManager::_instance->playAudioClip(_platformBreakSound);
+        if (SoundManager::_instance) SoundManager::_instance->playAudioClip(_platformBreakSound);
         co_await engine::seconds(kAfterBreak);
     }
 
