@@ -216,6 +216,23 @@ TEST_F(HudTest, APopupKeepsClicksFromTheHudUntilItIsClosed) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(HudTest, TheStorysBarsNeverCutTheLevelTitle) {
+    for (const TextBoxSetting* language : DataLoader::TextBoxSettings()) {
+        DataLoader::changeLan(language->LanKey(), true);
+        enterLevel("level3-15");
+        hud().storyEnd();
+        hud().movieBarActive(Cover::fadeIn);
+        stepSeconds(1.2f);
+        for (const Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(2560, 1080)}) {
+            engine::device().screenSize = size;
+            const engine::Rect banner = screenRectOf(object("banner"));
+            for (const char* bar : {"top-bar", "bottom-bar"})
+                EXPECT_FALSE(banner.overlaps(screenRectOf(object(bar))))
+                    << language->LanKey() << " " << size.x << "x" << size.y << " " << bar;
+        }
+    }
+}
+
 TEST_F(HudTest, NoTextIsCutOffInAnyLanguage) {
     engine::device().touch = true;
     for (const TextBoxSetting* language : DataLoader::TextBoxSettings()) {
