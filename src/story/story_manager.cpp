@@ -40,7 +40,9 @@ struct BoxPlace {
 constexpr BoxPlace kByGod{0.85f, 1.9f};
 constexpr BoxPlace kByCat{0.95f, 1.9f};
 constexpr BoxPlace kByOthers{1.175f, 2.125f};
-constexpr Vec3 kBoxOffset{-0.7f, 0, -0.1f};
+constexpr Vec3 kBoxOffset{-0.7f, 0, 0};
+/// Of the box's root, whatever the speaker's: its bubble then lies in front of the whole world, weather included.
+constexpr float kBoxDepth = -1;
 constexpr Vec2 kBoxTop{0, 0.3f};
 
 const engine::RunState kRunState{StoryManager::dontShowStory};
@@ -240,6 +242,7 @@ void StoryManager::messageBox(const StoryLine& line) {
     const bool flipped = overrideTextBoxStyle == TextBoxStyle::None ? wouldLeaveScreen(position)
                                                                     : overrideTextBoxStyle == TextBoxStyle::PointUp;
     if (flipped) position.y -= place.drop;
+    position.z = kBoxDepth;
     textBox->object().setPosition(position);
     textBox->playAnimation(flipped);
     waitingForInput = useMessageBox = true;

@@ -42,6 +42,7 @@
 #include "world/scenery/bg_looper.h"
 #include "world/scenery/cloud_maker.h"
 #include "world/scenery/move_by_player.h"
+#include "world/scenery/open_air.h"
 #include "world/scenery/uv_animation.h"
 #include "world/switches/door_lock.h"
 #include "world/switches/pressure_plate.h"
@@ -128,6 +129,8 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<BackgroundSwitcher>("BackgroundSwitcher");
     registry.add<bgLooper>("bgLooper");
     registry.add<CloudMaker>("CloudMaker");
+    registry.add<OpenAir>("OpenAir");
+    registry.add<BackWall>("BackWall");
     registry.add<MoveByPlayer>("MoveByPlayer");
     registry.add<ScreenRenderTexture>("ScreenRenderTexture");
     registry.add<UVAnimation>("UVAnimation");

@@ -175,7 +175,8 @@ void ParticleSystem::draw(Mesh& mesh, const Rect& visible) const {
         if (space == Space::Weather) {
             const Vec2 first = near.min() + glm::mod(point - near.min(), kWeatherField);
             for (float y = first.y; y < near.max().y; y += kWeatherField.y)
-                for (float x = first.x; x < near.max().x; x += kWeatherField.x) drawAt({x, y});
+                for (float x = first.x; x < near.max().x; x += kWeatherField.x)
+                    if (!showsAt || showsAt({x, y})) drawAt({x, y});
         } else if (near.contains(point)) {
             drawAt(point);
         }

@@ -84,6 +84,9 @@ public:
     /// Spread evenly from birth to death, and multiplied with `color` and `size`.
     std::vector<Color> colorOverLife;
     std::vector<float> sizeOverLife;
+    /// Of weather: whether a particle may show at that point of the world, as where a roof keeps it off. Everywhere
+    /// when unset.
+    std::function<bool(Vec2)> showsAt;
 
     /// Begins a round, unless it is looping already.
     void play();
