@@ -60,8 +60,15 @@ TEST_F(BookTest, PagesTurnBySwipesButtonsAndTabsAndOnlyFoundPostcardsShow) {
         EXPECT_EQ(page(), reached) << pixels;
     }
     EXPECT_TRUE(underlined("PostcardsTab"));
-    EXPECT_EQ(component<Image>("postcard1/picture").color, engine::Color(0, 0, 0, 1));
-    EXPECT_EQ(component<Image>("postcard2/picture").color, engine::kWhite);
+    EXPECT_FALSE(object("postcard1/picture").active());
+    EXPECT_TRUE(object("postcard1/hint").active());
+    EXPECT_TRUE(object("postcard2/picture").active());
+    EXPECT_FALSE(object("postcard2/hint").active());
+    // A flat black picture reads as one that failed to load.
+    for (const auto& image : object("postcards").getAll<Image>()) {
+        if (!image->object().active()) continue;
+        EXPECT_NE(glm::vec3(image->color), glm::vec3(0)) << image->object().path();
+    }
 
     choose("AchievementsTab");
     swipe(-100);

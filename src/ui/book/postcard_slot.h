@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 
-/// A postcard in the book: black, with a hint, until it has been found.
+/// A postcard in the book, or until it has been found, a card still to find, with a hint.
 class PostcardSlot : public engine::Component {
 public:
     static void describe(engine::Type<PostcardSlot>& type) {
@@ -12,7 +12,7 @@ public:
     }
 
     void light(bool collected) {
-        picture->color = collected ? engine::kWhite : engine::Color(0, 0, 0, 1);
+        picture->object().setActive(collected);
         caption->setActive(collected);
         hint->setActive(!collected);
     }
