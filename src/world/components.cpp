@@ -52,6 +52,7 @@
 #include "world/traps/crushers.h"
 #include "world/traps/cycles.h"
 #include "world/traps/seed_trap.h"
+#include "world/water/pour.h"
 #include "world/water/simple_water.h"
 #include "world/water/water_bubble.h"
 #include "world/water/water_manager.h"
@@ -149,6 +150,7 @@ void listWorldComponents(engine::Registry& registry) {
     registry.add<ThunderTrap>("ThunderTrap");
 
     registry.add<SimpleWaterArea>("SimpleWaterArea");
+    registry.add<Pour>("Pour");
     registry.add<WaterBubble>("WaterBubble");
     registry.add<WaterManager>("WaterManager");
     registry.add<WaterTransfer>("WaterTransfer");

@@ -67,6 +67,18 @@ SimpleWaterManager::Sounding SimpleWaterManager::deepestAt(Vec2 position) const 
     return deepest;
 }
 
+std::optional<float> SimpleWaterManager::surfaceBelow(Vec2 point) const {
+    std::optional<float> highest;
+    for (const auto& area : _areas) {
+        if (!area) continue;
+        const float bottom = area->position().y;
+        if (bottom > point.y || std::abs(point.x - area->position().x) > area->object().local().scale.x / 2) continue;
+        const float top = std::min(area->SurfacePos(), point.y);
+        if (!highest || top > *highest) highest = top;
+    }
+    return highest;
+}
+
 float SimpleWaterManager::IsInWater(Vec2 position) const {
     return deepestAt(position).depth;
 }

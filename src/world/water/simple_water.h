@@ -54,6 +54,8 @@ public:
     float IsInWater(engine::Vec2 position) const override;
     float IsInWaterAndTrigger(engine::Vec2 position, bool lastInWater, bool& inWater,
                               float inWaterThreshold) const override;
+    /// The highest surface straight below the point, or the floor of an empty area: none when no area lies there.
+    std::optional<float> surfaceBelow(engine::Vec2 point) const;
     float CatFloatingAcceleration() const override { return catLift; }
     float FloatingForceObj() const override { return objectLift; }
 
