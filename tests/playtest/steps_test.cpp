@@ -147,9 +147,9 @@ map: |
     play("run to 3.7\njump to 6.5\nrun to 8\nenter lantern\nleave\nrun to 7\nclick PauseButton");
     EXPECT_TRUE(cat().gamePaused);
 
-    const engine::Vec2 before = playtest::screenPlaceOf(object("JumpButton"));
-    play("click LayoutButton\ndrag jump-handle by -300 0\nclick LayoutDoneButton");
-    EXPECT_LT(playtest::screenPlaceOf(object("JumpButton")).x, before.x - 250);
+    const engine::Vec2 before = playtest::screenPlaceOf(object("RightButton"));
+    play("click LayoutButton\ndrag right-handle by 200 0\nclick LayoutDoneButton");
+    EXPECT_NEAR(playtest::screenPlaceOf(object("RightButton")).x, before.x + 200, 0.01f);
 }
 
 TEST_F(Steps, ConditionsReadTheWorld) {

@@ -149,8 +149,8 @@ TEST_F(HudTest, TheLayoutEditorSlidesStoresAndResetsTheButtonsInUse) {
     touch(0, Phase::Began, grip);
     touch(0, Phase::Moved, grip + Vec2(900, 0));
     EXPECT_EQ(xOf("RightButton"), 350);
-    touch(0, Phase::Ended, grip + Vec2(40, 200));
-    EXPECT_EQ(component<RectTransform>("RightButton").anchoredPosition, home + Vec2(40, 0));
+    touch(0, Phase::Ended, grip + Vec2(64, 200));
+    EXPECT_EQ(component<RectTransform>("RightButton").anchoredPosition, home + Vec2(40, 0)); // 1.6 pixels a unit
 
     tap(Button::Cancel);
     EXPECT_TRUE(hud().menuOpen());
@@ -181,6 +181,68 @@ TEST_F(HudTest, TheLevelTitleShowsWhenTheLevelStoryIsOverAndNotAfterADeath) {
     ASSERT_EQ(nextScene(), "level1-7");
     stepSeconds(1);
     EXPECT_EQ(banner(), "hidden");
+}
+
+TEST_F(HudTest, AButtonFollowsTheFingerOnAnyScreenButNeverOntoAnother) {
+    engine::device().touch = true;
+    enterLevel();
+    openEditor();
+    const auto drag = [&](const char* handle, float pixels) {
+        const Vec2 grip = middleOf(handle);
+        touch(0, Phase::Began, grip);
+        touch(0, Phase::Moved, grip + Vec2(pixels / 2, 0));
+        touch(0, Phase::Ended, grip + Vec2(pixels, 0));
+    };
+
+    for (const Vec2 screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)}) {
+        engine::device().screenSize = screen;
+        step();
+        const float x = middleOf("RightButton").x;
+        drag("right-handle", 37);
+        EXPECT_NEAR(middleOf("RightButton").x, x + 37, 0.01f) << screen.x;
+        EXPECT_NEAR(middleOf("right-handle").x, x + 37, 0.01f) << screen.x;
+        drag("right-handle", -37);
+        EXPECT_NEAR(middleOf("RightButton").x, x, 0.01f) << screen.x;
+    }
+
+    hud().showActiveButton(false, false); // a hidden button keeps its place all the same
+    const char* const buttons[] = {"LeftButton", "RightButton", "ActiveButton", "JumpButton"};
+    const auto overlapping = [&] {
+        std::vector<std::string> found;
+        for (const char* one : buttons)
+            for (const char* other : buttons)
+                if (one < other) {
+                    const engine::Rect a = screenRectOf(object(one)), b = screenRectOf(object(other));
+                    const Vec2 shared = glm::min(a.max(), b.max()) - glm::max(a.min(), b.min());
+                    if (shared.x > 0.01f && shared.y > 0.01f) found.push_back(fmt::format("{} on {}", one, other));
+                }
+        return found;
+    };
+    for (const float screenWidth : {800.f, 1600.f}) {
+        engine::device().screenSize = {screenWidth, 600};
+        step();
+        for (const char* handle : {"left-handle", "right-handle", "jump-handle", "right-handle", "left-handle"}) {
+            for (const float pixels : {2000.f, -2000.f, 2000.f}) {
+                if (object(handle).active()) drag(handle, pixels);
+                EXPECT_THAT(overlapping(), testing::IsEmpty()) << handle << " by " << pixels;
+            }
+        }
+    }
+    EXPECT_NEAR(middleOf("LeftButton").x + 100 * 4 / 3.f, middleOf("RightButton").x, 0.01f) << "shoulder to shoulder";
+}
+
+TEST_F(HudTest, AStackedLayoutFromAnOlderVersionIsTakenApart) {
+    engine::device().touch = true;
+    const std::pair<const char*, float> stored[]{{"left", 200}, {"right", 180}, {"active", -62}, {"jump", -62}};
+    for (const auto& [button, x] : stored) engine::prefs().setFloat("Setting_ButtonAdjust_" + std::string(button), x);
+    enterLevel();
+    // The right button goes home, where the left one still lies on it, so that goes home too.
+    EXPECT_EQ(xOf("LeftButton"), 62);
+    EXPECT_EQ(xOf("RightButton"), 162);
+    EXPECT_EQ(xOf("ActiveButton"), -162);
+    EXPECT_EQ(xOf("JumpButton"), -62);
+    for (const char* forgotten : {"left", "right", "active"})
+        EXPECT_FALSE(engine::prefs().has("Setting_ButtonAdjust_" + std::string(forgotten))) << forgotten;
 }
 
 TEST_F(HudTest, TheFishFliesIntoItsBoxButNotDuringAPause) {
