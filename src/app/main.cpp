@@ -9,6 +9,8 @@
 
 #include <getopt.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -27,18 +29,39 @@ Arrows or WASD move, Space or Z jumps, X or E acts, Escape pauses.
 On a gamepad: the stick or the pad, A, X and Start.
 )";
 
+/// While the player is away the game stands still, as a phone's does in the background: no frame runs, no time is
+/// counted, nothing sounds and the processor rests. The picture is only shown again when the window has lost it.
+void standStill(Game& game, host::Window& window, host::Renderer& renderer, host::SoundDevice& sound,
+                const engine::DrawList& picture) {
+    game.engine().setFocused(false);
+    sound.setPaused(true);
+    while (window.away() && !window.closed()) {
+        if (!window.wait()) continue;
+        renderer.render(picture, window.pixels());
+        window.present();
+    }
+    sound.setPaused(false);
+}
+
 void runFrames(Game& game, host::Window& window, host::Renderer& renderer, host::SoundDevice& sound) {
     engine::Device& device = engine::device();
     engine::DrawList picture;
     host::FramePacer pacer;
+    std::vector<engine::InputEvent> input;
     while (!window.closed() && !device.quitting()) {
         const float seconds = pacer.wait(device.targetFrameRate > 0 ? device.targetFrameRate : window.refreshRate());
-        const std::vector<engine::InputEvent> input = window.poll();
+        // What came with the window's leaving, such as the release of the keys held, is for the frame after it.
+        std::ranges::move(window.poll(), std::back_inserter(input));
+        if (window.away()) {
+            standStill(game, window, renderer, sound, picture);
+            pacer.restart();
+            continue;
+        }
         device.screenSize = window.pixels();
-        game.engine().setFocused(window.focused());
+        game.engine().setFocused(true);
         game.engine().frame(seconds, input);
+        input.clear();
         sound.play(engine::audio().commands());
-        if (window.minimized()) continue;
         game.engine().draw(picture);
         renderer.render(picture, device.screenSize);
         window.present();

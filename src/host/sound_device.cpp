@@ -287,6 +287,12 @@ std::size_t SoundDevice::heldClips() const {
     return mixer ? mixer->heldClips() : 0;
 }
 
+void SoundDevice::setPaused(bool paused) {
+    if (!mixer) return;
+    // The game pauses no channel of its own, so all of them go on again.
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
 void SoundDevice::play(std::span<const SoundCommand> commands) {
     if (!mixer) return;
     for (const SoundCommand& command : commands) mixer->carryOut(command);

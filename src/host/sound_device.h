@@ -17,6 +17,8 @@ public:
     bool isOpen() const { return mixer != nullptr; }
     /// To be called every frame, even with no commands: clips are decoded in the background and start when ready.
     void play(std::span<const engine::SoundCommand> commands);
+    /// Holds every sound where it is, or lets them all go on from there.
+    void setPaused(bool paused);
     /// How many clips are decoded in memory, or on their way there.
     std::size_t heldClips() const;
 

@@ -56,23 +56,32 @@ Window::Window(const std::string& title, engine::Vec2 size)
 }
 
 std::vector<engine::InputEvent> Window::poll() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        // SDL only adds a request to quit when the last of its windows closes, and the renderer may keep a hidden one.
-        const bool closes =
-            event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-                                       event.window.windowID == SDL_GetWindowID(window.get()));
-        if (closes) {
-            closing = true;
-        } else if (event.type != SDL_WINDOWEVENT) {
-            controls.take(event, points(), pixels());
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            hasFocus = true;
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            hasFocus = false;
-            controls.releaseAll();
-        }
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);) take(event);
     return controls.drain();
+}
+
+bool Window::wait() {
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) == 0) failInSdl("the window's events can't be waited for");
+    take(event);
+    return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+}
+
+void Window::take(const SDL_Event& event) {
+    // SDL only adds a request to quit when the last of its windows closes, and the renderer may keep a hidden one.
+    const bool closes =
+        event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                                   event.window.windowID == SDL_GetWindowID(window.get()));
+    if (closes) {
+        closing = true;
+    } else if (event.type != SDL_WINDOWEVENT) {
+        controls.take(event, points(), pixels());
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        hasFocus = true;
+    } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        hasFocus = false;
+        controls.releaseAll();
+    }
 }
 
 void Window::present() {
@@ -97,8 +106,8 @@ int Window::refreshRate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
 }
 
-bool Window::minimized() const {
-    return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED;
+bool Window::away() const {
+    return !hasFocus || (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 } // namespace host

@@ -6,6 +6,7 @@
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace host {
 
@@ -17,14 +18,17 @@ public:
 
     /// Takes in all that has happened to the window, and gives the player's part of it.
     std::vector<engine::InputEvent> poll();
+    /// Sleeps until something happens to the window, and takes it in for the next `poll`. Gives whether the window's
+    /// picture was lost and must be shown again.
+    bool wait();
     /// Shows what was drawn, in step with the display where the driver can.
     void present();
 
     engine::Vec2 pixels() const;
     /// The frames per second of the display that it is on.
     int refreshRate() const;
-    bool focused() const { return hasFocus; }
-    bool minimized() const;
+    /// It has lost the focus, or is minimized or hidden: the player has turned to something else.
+    bool away() const;
     /// It was closed, or the program got SIGINT or SIGTERM.
     bool closed() const { return closing; }
 
@@ -35,6 +39,7 @@ private:
         ~Drivers();
     };
 
+    void take(const SDL_Event& event);
     engine::Vec2 points() const;
 
     Drivers drivers;

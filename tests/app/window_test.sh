@@ -1,33 +1,19 @@
 #!/usr/bin/env bash
 # Plays the real program with real key presses, under xvfb-run, and reads from its save that the cat has walked.
 set -euo pipefail
-program=$1
-scratch=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$scratch"' EXIT
-export SDL_AUDIODRIVER=dummy
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+source "$(dirname "$0")/real_window.sh"
 
-# Plays from a fresh save for so many seconds, and ends the game as a closing session would.
+# Plays from a fresh save for so many seconds.
 play() {
-    local seconds=$1 window
-    "$program" --data "$scratch/$seconds" &
-    game=$!
-    until window=$(xdotool search --onlyvisible --name '^Lanternpaw$'); do
-        kill -0 "$game"
-        sleep 0.1
-    done
-    # A small window is quick to draw without a graphics card.
-    xdotool windowsize "$window" 640 360 windowfocus "$window"
+    local seconds=$1
+    startGame "$scratch/$seconds"
 
     # Space starts the game and moves a story on; the arrow counts once the cat has control.
     local end=$((SECONDS + seconds))
     while ((SECONDS < end)); do
         xdotool key space keydown Right sleep 0.25 keyup Right
     done
-    kill -TERM "$game"
-    wait "$game"
-    game=
+    endGame
 }
 
 # The title and the opening story take 17 seconds, and more on a loaded machine, so the second try is far longer.

@@ -80,8 +80,9 @@ protected:
     }
 
     /// The recording begins with these clips, sample for sample, but for the rounding of the mix.
-    void expectRecorded(std::initializer_list<const Clip*> clips) const {
-        const Samples heard = recorded();
+    void expectRecorded(std::initializer_list<const Clip*> clips) const { expectHeard(recorded(), clips); }
+
+    static void expectHeard(const Samples& heard, std::initializer_list<const Clip*> clips) {
         std::size_t at = 0;
         for (const Clip* expected : clips)
             for (const std::int16_t sample : samplesOf(expected))
@@ -104,6 +105,27 @@ TEST_F(SoundDeviceTest, AnIntroRunsIntoItsLoopWhichGoesRoundWithNoGap) {
     begin({{Kind::Play, 1, intro, 1, intro}, {Kind::Adjust, 1, intro, 1, loop}});
     run(intro->length + 2.5f * loop->length);
     expectRecorded({intro, loop, loop});
+}
+
+TEST_F(SoundDeviceTest, APauseHoldsTheMusicWhereItIsAndItGoesOnFromThere) {
+    const Clip* intro = clip("music/boss-intro-2");
+    begin({{Kind::Play, 1, intro, 1}});
+    run(1);
+    // The window's loop plays nothing while the game stands still.
+    device->setPaused(true);
+    const auto goal = std::filesystem::file_size(recording) + 2 * kSamplesPerSecond * sizeof(std::int16_t);
+    while (std::filesystem::file_size(recording) < goal) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    device->setPaused(false);
+    run(intro->length);
+
+    Samples heard = recorded();
+    const Samples expected = samplesOf(intro);
+    const auto silence = std::ranges::search(heard, Samples(kSamplesPerSecond, 0));
+    ASSERT_LT(static_cast<std::size_t>(silence.begin() - heard.begin()), expected.size())
+        << "the music went on through the pause";
+    const auto end = std::find_if(silence.begin(), heard.end(), [](std::int16_t sample) { return sample != 0; });
+    heard.erase(silence.begin(), end);
+    expectHeard(heard, {intro});
 }
 
 TEST_F(SoundDeviceTest, ASourceFollowsItsVolumeAndStops) {
