@@ -25,8 +25,8 @@ constexpr const char* kUsage = R"(Usage: lanternpaw [--data DIR] [--touch]
   --help      show this
   --version   show the version
 
-Arrows or WASD move, Space or Z jumps, X or E acts, Escape pauses.
-On a gamepad: the stick or the pad, A, X and Start.
+Arrows or WASD move, Space or Z jumps, X or E acts, Escape pauses and goes back.
+On a gamepad: the stick or the pad, A and X; Start begins and pauses, Back goes back.
 )";
 
 /// While the player is away the game stands still, as a phone's does in the background: no frame runs, no time is

@@ -90,7 +90,8 @@ void GameManager::update() {
     if (!gameRun) return;
 
     playTime += engine::deltaTime();
-    if (engine::input().pressed(engine::Button::Cancel) && UIManager::_instance)
+    const engine::Input& input = engine::input();
+    if ((input.pressed(engine::Button::Cancel) || input.pressed(engine::Button::Start)) && UIManager::_instance)
         UIManager::_instance->backButtonInGame();
     stepWorld(&IUpdatable::UpdateM);
 }

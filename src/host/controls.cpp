@@ -23,7 +23,7 @@ const std::map<int, Button> kPadButtons{
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Button::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Button::Right},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, Button::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Button::Down},
     {SDL_CONTROLLER_BUTTON_A, Button::Jump},         {SDL_CONTROLLER_BUTTON_X, Button::Active},
-    {SDL_CONTROLLER_BUTTON_START, Button::Cancel},
+    {SDL_CONTROLLER_BUTTON_BACK, Button::Cancel},    {SDL_CONTROLLER_BUTTON_START, Button::Start},
 };
 
 // Shares of a stick's travel. The gap between them keeps a stick at the threshold from chattering.

@@ -76,6 +76,14 @@ TEST_F(TitleTest, LeadsToChapterSelectOnceTheGameHasBeenPlayed) {
     }
 }
 
+TEST_F(TitleTest, ThePadsStartBeginsTheGame) {
+    start();
+    step(10);
+    tap(Button::Start);
+    EXPECT_EQ(nextScene(), "level1-1");
+    EXPECT_FALSE(engine::device().quitting());
+}
+
 TEST_F(TitleTest, TheBackKeyQuitsEvenWhileLoading) {
     consent.answers = false;
     start();

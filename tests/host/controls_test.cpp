@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using engine::Button;
@@ -43,6 +45,25 @@ TEST_F(ControlsTest, AButtonIsHeldUntilItsLastKeyIsUpOrTheFocusGoes) {
     key(SDL_SCANCODE_D, true);
     key(SDL_SCANCODE_RIGHT, false);
     EXPECT_TRUE(nextFrame().held(Button::Right));
+}
+
+TEST_F(ControlsTest, ThePadsStartIsItsOwnAndItsBackIsTheBackKeyAsEscapeIs) {
+    const auto pad = [&](SDL_GameControllerButton button) {
+        send({.cbutton = {.type = SDL_CONTROLLERBUTTONDOWN, .which = 7, .button = static_cast<Uint8>(button)}});
+    };
+    const struct {
+        std::function<void()> press;
+        Button meant;
+    } cases[]{{[&] { pad(SDL_CONTROLLER_BUTTON_START); }, Button::Start},
+              {[&] { pad(SDL_CONTROLLER_BUTTON_BACK); }, Button::Cancel},
+              {[&] { key(SDL_SCANCODE_ESCAPE, true); }, Button::Cancel}};
+    for (const auto& one : cases) {
+        one.press();
+        nextFrame();
+        for (const Button button : {Button::Start, Button::Cancel})
+            EXPECT_EQ(input.pressed(button), button == one.meant) << &one - cases;
+        controls.releaseAll();
+    }
 }
 
 TEST_F(ControlsTest, AStickHasADeadZoneDoesNotChatterAndLetsGoWhenUnplugged) {

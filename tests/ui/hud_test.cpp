@@ -64,6 +64,14 @@ TEST_F(HudTest, ThePauseMenuStopsTheGameSwitchesTheMusicAndLeavesTheLevel) {
     EXPECT_FALSE(frozen());
 }
 
+TEST_F(HudTest, ThePadsStartPausesAndGoesOnAsTheBackKeyDoes) {
+    enterLevel();
+    tap(Button::Start);
+    EXPECT_TRUE(hud().menuOpen() && frozen());
+    tap(Button::Start);
+    EXPECT_FALSE(hud().menuOpen() || frozen());
+}
+
 TEST_F(HudTest, TheMenuDoesNotOpenByItselfOverWhateverHasTheScreen) {
     enterLevel();
     const std::function<void(bool)> cases[]{

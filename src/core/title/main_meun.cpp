@@ -51,8 +51,9 @@ void mainMeun::update() {
                                                                  : LevelManager::kChapterSelectScene);
     }
 
-    if (engine::input().pressed(engine::Button::Jump)) startGame();
-    if (engine::input().pressed(engine::Button::Cancel)) engine::device().quit();
+    const engine::Input& input = engine::input();
+    if (input.pressed(engine::Button::Jump) || input.pressed(engine::Button::Start)) startGame();
+    if (input.pressed(engine::Button::Cancel)) engine::device().quit();
 }
 
 void mainMeun::CompleteLoad() {

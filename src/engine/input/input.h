@@ -13,10 +13,11 @@
 
 namespace engine {
 
-/// What the keys and the gamepad mean. The host decides which key is which.
-enum class Button { Left, Right, Up, Down, Jump, Active, Cancel };
+/// What the keys and the gamepad mean. The host decides which key is which. `Cancel` is the back key, which goes back
+/// and pauses; `Start` is a gamepad's button to begin the game with, which pauses it too.
+enum class Button { Left, Right, Up, Down, Jump, Active, Cancel, Start };
 constexpr auto enumNames(Button) {
-    return std::array{"left", "right", "up", "down", "jump", "active", "cancel"};
+    return std::array{"left", "right", "up", "down", "jump", "active", "cancel", "start"};
 }
 
 enum class Axis { Horizontal, Vertical };
