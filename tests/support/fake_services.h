@@ -136,7 +136,7 @@ struct Games : sdk::Games, sdk::ISavedGameClient {
         reports.emplace_back(id, percent);
         later([done, confirmed = failingReports-- <= 0] { done(confirmed); });
     }
-    void ShowAchievementsUI() override {}
+    void ShowAchievementsUI() override { ++achievementScreens; }
     sdk::ISavedGameClient* SavedGame() override { return signedIn ? this : nullptr; }
 
     void OpenWithAutomaticConflictResolution(const std::string& name, DataSource, ConflictStrategy,
@@ -162,6 +162,7 @@ struct Games : sdk::Games, sdk::ISavedGameClient {
     bool signsInAtPrompt = false;
     bool signedIn = false;
     int failingReports = 0;
+    int achievementScreens = 0;
     std::vector<std::pair<std::string, double>> reports;
     Status openStatus = Status::Success;
     Status readStatus = Status::Success;

@@ -4,12 +4,13 @@
 #include "core/title/data_loader.h"
 #include "engine/data/assets.h"
 #include "services/achievements/achievement_manager.h"
-#include "support/game_test.h"
+#include "support/services_test.h"
 #include "support/text_fit.h"
 #include "ui/book/achievement_controller.h"
 #include "ui/book/achievement_rows.h"
 #include "ui/book/statics_controller.h"
 #include "ui/house/cat_house_controller.h"
+#include "ui/popup_message.h"
 
 namespace {
 
@@ -138,6 +139,38 @@ progresses: [{targetProgress: 1}, {targetProgress: 2, hideUntilAchieve: true}, {
     step();
     EXPECT_EQ(object("achievement-list").childCount(), 1u);
     EXPECT_EQ(bar.size().x, 0);
+}
+
+class BookServicesTest : public ServicesTest {};
+
+TEST_F(BookServicesTest, TheServicesButtonSignsThePlayerInFirstAndThenOpensTheirList) {
+    start();
+    passTitle();
+    LevelManager::ToLevelView();
+    stepSeconds(1);
+    for (const char* button : {"CollectionButton", "AchievementsTab"}) {
+        click(button);
+        stepSeconds(1.5f);
+    }
+    ASSERT_FALSE(games.signedIn);
+
+    click("ServiceButton");
+    step(3);
+    EXPECT_FALSE(games.signedIn);
+    EXPECT_EQ(component<PopupMessage>("popup").textLocalization->GetText(),
+              "Fail to sign in Google Play Game Services.");
+    click("popup/OkButton");
+    step();
+
+    games.signsInAtPrompt = true;
+    click("ServiceButton");
+    step(3);
+    EXPECT_TRUE(games.signedIn);
+    EXPECT_FALSE(engine::stage().findAny("popup"));
+    EXPECT_EQ(games.achievementScreens, 0);
+
+    click("ServiceButton");
+    EXPECT_EQ(games.achievementScreens, 1);
 }
 
 TEST_F(BookTest, TheEndingShowsTheRecords) {
