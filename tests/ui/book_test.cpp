@@ -44,6 +44,18 @@ protected:
         stepSeconds(1.5f);
     }
 
+    /// An achievement of six tiers, two of them secret, with `progress` made.
+    static void provideNaps(float progress) {
+        engine::assets().provide("data/achievements/naps.yaml", R"(
+id: naps
+outerReference: {outerReferenceKey: naps}
+progresses: [{targetProgress: 1}, {targetProgress: 2, hideUntilAchieve: true}, {targetProgress: 3},
+             {targetProgress: 4}, {targetProgress: 5}, {targetProgress: 6, hideUntilAchieve: true}])");
+        const AchievementData* const naps[] = {&engine::assets().get<AchievementData>("naps")};
+        AchievementManager::achievementDataSetup(naps);
+        prefs().setFloat("naps", progress);
+    }
+
     static float page() { return component<RectTransform>("book/pages").anchoredPosition.x / -800; }
     static std::string textOf(const char* name) { return component<Text>(name).text; }
     static bool underlined(const char* tab) {
@@ -108,16 +120,30 @@ TEST_F(BookTest, TheStatisticsShowWhatIsStored) {
     EXPECT_EQ(textOf("distance/value"), "Very, very far");
 }
 
-TEST_F(BookTest, TheAchievementsAreListedOnceWithTheSecretOnesOnlyCounted) {
-    engine::assets().provide("data/achievements/naps.yaml", R"(
-id: naps
-outerReference: {outerReferenceKey: naps}
-progresses: [{targetProgress: 1}, {targetProgress: 2, hideUntilAchieve: true}, {targetProgress: 3},
-             {targetProgress: 4}, {targetProgress: 5}, {targetProgress: 6, hideUntilAchieve: true}])");
-    const AchievementData* const naps[] = {&engine::assets().get<AchievementData>("naps")};
-    AchievementManager::achievementDataSetup(naps);
-    prefs().setFloat("naps", 2.5f);
+TEST_F(BookTest, NumbersAndThePlayTimeAreWrittenAsEachLanguageWritesThem) {
+    prefs().setFloat(DataManager::kMoveDistance, 1.23456f);
+    provideNaps(2.5f);
+    struct Written {
+        const char* language;
+        const char* distance;
+        const char* playTime;
+        const char* progress;
+    };
+    for (const auto& [language, distance, playTime, progress] : {Written{"en", "1234.6 m", " 43m 6s", "2.5/3"},
+                                                                 {"es", "1234,6 m", " 43 min 6 s", "2,5/3"},
+                                                                 {"ru", "1234,6 м", " 43 мин 6 с", "2,5/3"}}) {
+        DataLoader::changeLan(language, true);
+        openBook();
+        EXPECT_EQ(textOf("distance/value"), distance);
+        EXPECT_EQ(component<StaticsController>("statistics").GetPlayTimeText(StaticsController::Seconds(2586)),
+                  playTime);
+        EXPECT_EQ(engine::stage().findAll<AchievementItemController>()[2]->object().find("progress")->get<Text>()->text,
+                  progress);
+    }
+}
 
+TEST_F(BookTest, TheAchievementsAreListedOnceWithTheSecretOnesOnlyCounted) {
+    provideNaps(2.5f);
     enterMenu();
     AchievementController& list = component<AchievementController>("achievements");
     list.UpdateProgress(); // as when a skin is bought before the book has been opened

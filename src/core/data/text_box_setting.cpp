@@ -11,7 +11,8 @@ void TextBoxSetting::describe(engine::Type<TextBoxSetting>& type) {
         .field("minFontSize", &TextBoxSetting::minFontSize)
         .field("lineSpacing", &TextBoxSetting::lineSpacing)
         .field("wordSpacing", &TextBoxSetting::wordSpacing)
-        .field("characterSpacing", &TextBoxSetting::characterSpacing);
+        .field("characterSpacing", &TextBoxSetting::characterSpacing)
+        .field("decimalMark", &TextBoxSetting::decimalMark);
 }
 
 void TextBoxSetting::InitText(engine::ui::Text& text, bool updateFontSize) const {

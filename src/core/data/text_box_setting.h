@@ -22,6 +22,8 @@ public:
     float LineSpacing() const { return lineSpacing; }
     float WordSpacing() const { return wordSpacing; }
     float CharacterSpacing() const { return characterSpacing; }
+    /// What stands between a number's whole part and its fraction.
+    const std::string& DecimalMark() const { return decimalMark; }
 
     /// Gives a text this style; its size only with `updateFontSize`.
     void InitText(engine::ui::Text& text, bool updateFontSize) const;
@@ -36,4 +38,5 @@ private:
     float lineSpacing = 0;
     float wordSpacing = 0;
     float characterSpacing = 0;
+    std::string decimalMark = ".";
 };

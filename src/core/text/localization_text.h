@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/text_key.h"
+#include "core/text/text_loader.h"
 #include "engine/ui/text.h"
 
 /// A label that shows the game text of a key, in the style of the language.
@@ -14,7 +15,7 @@ public:
     template <class... Values>
     void UpdateValue(const Values&... newValues) {
         prepare();
-        values = {fmt::to_string(newValues)...};
+        values = {written(newValues)...};
         show();
     }
 
@@ -25,6 +26,14 @@ public:
     void awake() override { prepare(); }
 
 private:
+    template <class Value>
+    static std::string written(const Value& value) {
+        if constexpr (std::is_floating_point_v<Value>)
+            return TextLoader::number(value);
+        else
+            return fmt::to_string(value);
+    }
+
     /// Also on first use, so that what is set on a hidden label isn't undone when it wakes.
     void prepare();
     void show();

@@ -1,5 +1,6 @@
 #include "core/text/text_loader.h"
 
+#include "core/data/text_box_setting.h"
 #include "core/logger.h"
 #include "core/text/text_files.h"
 #include "core/title/data_loader.h"
@@ -50,6 +51,12 @@ std::string TextLoader::getText(std::string_view key) {
     const std::optional<std::string> text = TryGetText(key);
     if (!text && !texts.empty()) Logger::LogErrorFormat(kLogCategory, "Text not found: {0}", key);
     return text.value_or("");
+}
+
+std::string TextLoader::withDecimalMark(std::string written) {
+    const std::size_t point = written.find('.');
+    if (point != std::string::npos) written.replace(point, 1, DataLoader::getCurrentTextBoxSetting().DecimalMark());
+    return written;
 }
 
 const TextLoader::Story* TextLoader::GetStory(std::string_view id) {

@@ -2,6 +2,9 @@
 
 #include "engine/base/run_state.h"
 
+#include <fmt/format.h>
+
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,11 +22,23 @@ public:
     /// Empty when there is no such key.
     static std::string getText(std::string_view key);
 
+    /// A number as the language writes it, in its shortest form: 0.5 is "0,5" in Spanish.
+    template <std::floating_point Number>
+    static std::string number(Number value) {
+        return withDecimalMark(fmt::format("{}", value));
+    }
+    /// The same with exactly that many decimals.
+    static std::string number(double value, int decimals) {
+        return withDecimalMark(fmt::format("{:.{}f}", value, decimals));
+    }
+
     static bool LoadedStory() { return loaded && !story.empty(); }
     /// Null when there is no such story. It lasts until the next load.
     static const Story* GetStory(std::string_view id);
 
 private:
+    static std::string withDecimalMark(std::string written);
+
     static const engine::RunState kRunState;
     static inline bool loaded = false;
     static inline std::map<std::string, std::string, std::less<>> texts;

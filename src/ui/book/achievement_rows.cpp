@@ -1,6 +1,7 @@
 #include "ui/book/achievement_rows.h"
 
 #include "core/data/text_box_setting.h"
+#include "core/text/text_loader.h"
 #include "core/title/data_loader.h"
 #include "engine/base/local_time.h"
 #include "services/achievements/achievement_progress.h"
@@ -38,7 +39,7 @@ void AchievementItemController::UpdateProgress() {
     if (done)
         completeDateText->text = engine::formatTime(tier.CompleteDate(), "%x");
     else
-        progressText->text = fmt::format("{}/{}", tier.Progress(), tier.TargetProgress());
+        progressText->text = TextLoader::number(tier.Progress()) + "/" + TextLoader::number(tier.TargetProgress());
     bgImage->color = done ? completedColor : lockedColor;
     iconImage->color = looks::litIf(done);
 }

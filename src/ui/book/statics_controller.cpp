@@ -86,7 +86,7 @@ void StaticsController::update() {
 std::string StaticsController::distance() const {
     const float stored = prefs().getFloat(DataManager::kMoveDistance);
     if (std::isinf(stored)) return TextLoader::getText("stat_move_distance_far");
-    return fillPlaceholders(distanceText, {fmt::format("{:.1f}", stored * kMetresPerStoredUnit)});
+    return fillPlaceholders(distanceText, {TextLoader::number(stored * kMetresPerStoredUnit, 1)});
 }
 
 std::string StaticsController::GetPlayTimeText(Seconds span) const {
