@@ -10,9 +10,15 @@ namespace {
 
 /// From her position down to the bottom of her box.
 constexpr float kFeet = 0.16f;
-/// Further than she goes in a frame: she has been carried across the seam of a level that wraps, and the camera with
-/// her.
+/// Further than she goes in a frame: she has been carried across the seam of a level or room whose edges are joined.
 constexpr float kLeap = 1;
+
+/// How far the point lies outside the view, less the margin; at most 0 inside it.
+float outside(engine::Vec2 point, engine::Vec2 centre, engine::Vec2 halfSize, float angle) {
+    const engine::Vec2 fromCentre = glm::abs(engine::rotated(point - centre, -angle));
+    const engine::Vec2 beyond = fromCentre - (halfSize - LandingWatch::kMargin);
+    return std::max(beyond.x, beyond.y);
+}
 
 } // namespace
 
@@ -26,7 +32,7 @@ void LandingWatch::look(int frame) {
 
     const engine::Vec2 feet = cat().xy() - engine::Vec2(0, kFeet);
     if (const engine::Vec2 moved = feet - std::exchange(lastFeet, feet); glm::length(moved) > kLeap)
-        for (Moment& moment : flight) moment.centre += moved;
+        for (Moment& moment : flight) moment.seam += moved;
     const float rise = cat().Velocity().y;
     // A fall that a story plays is not hers to aim, and a death ends a flight where it happens.
     const bool inTheAir = hasControl() && flying();
@@ -34,15 +40,15 @@ void LandingWatch::look(int frame) {
     const bool turnedUp = inTheAir && !flight.empty() && lastRise < 0 && rise > 0;
     lastRise = rise;
     if (!flight.empty() && (!inTheAir || turnedUp)) land(feet);
-    if (inTheAir) flight.push_back({frame, camera->xy(), camera->halfSize(), camera->object().angle()});
+    if (inTheAir) flight.push_back({frame, camera->xy(), camera->halfSize(), camera->object().angle(), {0, 0}});
 }
 
 void LandingWatch::land(engine::Vec2 feet) {
     BlindLanding blind{.landing = feet};
     for (const Moment& moment : flight) {
-        const engine::Vec2 fromCentre = glm::abs(engine::rotated(feet - moment.centre, -moment.angle));
-        const engine::Vec2 outside = fromCentre - (moment.halfSize - kMargin);
-        const float by = std::max(outside.x, outside.y);
+        // Across a seam, the place shows where she sees it: on this side, or beyond the edge it is joined to.
+        const float by = std::min(outside(feet, moment.centre, moment.halfSize, moment.angle),
+                                  outside(feet - moment.seam, moment.centre, moment.halfSize, moment.angle));
         if (by <= 0) continue;
         if (blind.frames++ == 0) blind.frame = moment.frame;
         blind.by = std::max(blind.by, by);

@@ -38,6 +38,8 @@ private:
         engine::Vec2 centre;
         engine::Vec2 halfSize;
         float angle;
+        /// How far she has been carried across seams since.
+        engine::Vec2 seam;
     };
 
     void land(engine::Vec2 feet);
