@@ -4,7 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <sstream>
+
 namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRoutes = ROUTES_FOLDER;
 
 constexpr int kPlayFrames = 90 * 60; // 90 s at 60 frames a second
 constexpr int kLevelsInAChapter = 14;
@@ -47,14 +54,18 @@ constexpr Mashing kMashings[] = {
     {"left", 30, 31},
 };
 
-std::string route(const Mashing& mashing) {
-    // Some levels begin with a story, which jump held down, or never pressed, would not end.
-    std::string steps = "story\n";
+std::string mashingSteps(const Mashing& mashing) {
+    std::string steps;
     for (int frames = 0; frames < kPlayFrames; frames += mashing.jumpFrames + mashing.restFrames) {
         if (mashing.jumpFrames > 0) steps += fmt::format("hold {}+jump {}\n", mashing.direction, mashing.jumpFrames);
         if (mashing.restFrames > 0) steps += fmt::format("hold {} {}\n", mashing.direction, mashing.restFrames);
     }
     return steps;
+}
+
+std::string route(const Mashing& mashing) {
+    // Some levels begin with a story, which jump held down, or never pressed, would not end.
+    return "story\n" + mashingSteps(mashing);
 }
 
 /// The levels with a puzzle after the first of each chapter, which only teaches to run and jump.
@@ -87,6 +98,82 @@ TEST_P(MashedLevel, IsNotWonByHoldingAWayAndJumpingInAnyRhythm) {
 INSTANTIATE_TEST_SUITE_P(Mashing, MashedLevel, testing::ValuesIn(puzzleLevels()),
                          [](const testing::TestParamInfo<std::string>& level) {
                              std::string name = level.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
+/// A place part-way along a level's route, marked with `mash-point`, from which mashing must not win either.
+struct MashPoint {
+    std::string level;
+    /// Counted from 1 in the route's order.
+    int number;
+    /// The steps that lead there, with included routes found where the route has them.
+    std::string steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const MashPoint& point) {
+    return out << point.level << " from mash point " << point.number;
+}
+
+std::vector<MashPoint> mashPoints() {
+    std::vector<MashPoint> points;
+    for (const std::string& level : puzzleLevels()) {
+        std::istringstream lines(engine::readFile(kRoutes / (level + ".route")).value_or(""));
+        std::string steps;
+        int number = 0;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t start = line.find_first_not_of(" \t");
+            const std::string_view step = start == line.npos ? "" : std::string_view(line).substr(start);
+            if (step.starts_with("mash-point"))
+                points.push_back({level, ++number, steps});
+            else if (step.starts_with("include "))
+                steps += "include " + (kRoutes / step.substr(8)).string() + "\n";
+            else
+                steps += line + "\n";
+        }
+    }
+    return points;
+}
+
+/// Points from which mashing is known to win, until their levels are mended.
+const std::set<std::pair<std::string, int>> kKnownToBeWon = {
+    {"level1-10", 3}, {"level1-10", 4}, {"level1-13", 4}, {"level2-5", 3},
+    {"level2-8", 3},  {"level2-12", 2}, {"level2-12", 3}, {"level2-14", 3},
+};
+
+class MashedFromAPoint : public testing::TestWithParam<MashPoint> {};
+
+TEST_P(MashedFromAPoint, NeitherWinsNorTakesTheFish) {
+    const MashPoint& point = GetParam();
+    if (kKnownToBeWon.contains({point.level, point.number})) GTEST_SKIP() << "known to be won by mashing";
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "mashing.route";
+    const auto play = [&] {
+        const Outcome outcome =
+            runProgram(fmt::format("playtest --scene {} --date 2030-01-01 --route '{}'", point.level, file.string()));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.complaints;
+        return outcome.report();
+    };
+    // Where the route has taken the fish already, only a win counts.
+    const bool fishBefore = [&] {
+        engine::replaceFile(file, point.steps);
+        return play().value("fish", false);
+    }();
+    for (const Mashing& mashing : kMashings) {
+        SCOPED_TRACE(testing::PrintToString(mashing));
+        engine::replaceFile(file, point.steps + mashingSteps(mashing));
+        const nlohmann::json report = play();
+        EXPECT_NE(report["prefs"].value(point.level, 0), 1) << "won";
+        EXPECT_EQ(report["scene"], point.level) << "moved on";
+        if (!fishBefore) {
+            EXPECT_FALSE(report.value("fish", false)) << "took the fish";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mashing, MashedFromAPoint, testing::ValuesIn(mashPoints()),
+                         [](const testing::TestParamInfo<MashPoint>& point) {
+                             std::string name = fmt::format("{}_{}", point.param.level, point.param.number);
                              std::ranges::replace(name, '-', '_');
                              return name;
                          });

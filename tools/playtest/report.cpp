@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "playtest/route/world.h"
 #include "world/cat/player_platformer_controller.h"
+#include "world/goals/item.h"
 
 #include <bit>
 #include <numeric>
@@ -100,6 +101,7 @@ Json report(const Tally& tally) {
              {"frames", tally.frames()},
              {"deaths", tally.deaths},
              {"cat", catPlace()},
+             {"fish", Item::itemCollected},
              {"prefs", preferences()},
              {"events", tally.events},
              {"components", componentCounts()},

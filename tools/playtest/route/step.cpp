@@ -143,6 +143,10 @@ Routine takeShot(const Photographer& photographer, std::string file) {
     co_return;
 }
 
+Routine nothing() {
+    co_return;
+}
+
 Step readShot(Words& words) {
     return {[file = words.word("a file")](const Context& with) { return takeShot(with.photographer, file); }};
 }
@@ -167,6 +171,8 @@ const std::map<std::string, Step (*)(Words&)> kSteps{
     {"click", [](Words& words) { return gesture(click, words.word("an object")); }},
     {"drag", readDrag},
     {"shot", readShot},
+    // Marks where the mashing test starts mashing from; playing it does nothing.
+    {"mash-point", [](Words&) { return Step{[](const Context&) { return nothing(); }}; }},
 };
 
 } // namespace
