@@ -2,9 +2,12 @@
 #include "core/audio/sound_manager.h"
 #include "core/level_manager.h"
 #include "engine/ui/button.h"
+#include "services/social_manager.h"
 #include "support/game_test.h"
 #include "support/heard_sounds.h"
 #include "ui/house/cat_house_controller.h"
+#include "ui/hud/ui_manager.h"
+#include "ui/menu/meun_manager.h"
 
 namespace {
 
@@ -33,11 +36,14 @@ protected:
 TEST_F(ClicksTest, EveryButtonOfEveryScreenClicksOncePerPress) {
     loadLevel("map: |\n  ...C..........\n  ##############", "level1-7");
     stepSeconds(1);
+    UIManager::_instance->PopupText("pause_title");
     EXPECT_THAT(wrongClicks(), testing::IsEmpty()) << "level";
 
     LevelManager::ToLevelView();
     stepSeconds(1);
-    CatHouseController::Show(true);
+    CatHouseController::Show(true)->EnableMusic(true);
+    SocialManager::ShowAchievementsUI();
+    MeunManager::_instance->showLanguagePanel(true);
     step();
     EXPECT_THAT(wrongClicks(), testing::IsEmpty()) << "chapter select";
 
