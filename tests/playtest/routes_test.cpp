@@ -1,30 +1,14 @@
 #include "engine/storage/files.h"
+#include "playtest/level_play.h"
 #include "support/program.h"
 
 #include <gmock/gmock.h>
 
-#include <regex>
-#include <set>
-
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path kFolder = ROUTES_FOLDER;
-
-/// The names of the routes that are, or are not, named like a level.
-std::vector<std::string> routes(bool ofLevels) {
-    const std::regex level(R"(level\d+-\d+)");
-    std::set<std::string> names;
-    for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(kFolder), {}))
-        if (file.extension() == ".route" && std::regex_match(file.stem().string(), level) == ofLevels)
-            names.insert(file.stem());
-    return {names.begin(), names.end()};
-}
 
 class RouteTest : public testing::TestWithParam<std::string> {
 protected:
-    fs::path file() const { return kFolder / (GetParam() + ".route"); }
+    std::filesystem::path file() const { return routeFile(GetParam()); }
 
     nlohmann::json play(const std::string& arguments) const {
         const Outcome outcome = runProgram(fmt::format("playtest --route '{}' {}", file().string(), arguments));
@@ -93,12 +77,8 @@ TEST_P(OtherRoute, PlaysToItsEnd) {
     play(firstLine.substr(mark.size()));
 }
 
-std::string testName(const testing::TestParamInfo<std::string>& route) {
-    return std::regex_replace(route.param, std::regex(R"(\W)"), "_");
-}
-
-INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(routes(true)), testName);
+INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(routeNames(true)), testName);
 INSTANTIATE_TEST_SUITE_P(Routes, BossRoute, testing::Values("level1-15", "level2-15", "level3-15"), testName);
-INSTANTIATE_TEST_SUITE_P(Routes, OtherRoute, testing::ValuesIn(routes(false)), testName);
+INSTANTIATE_TEST_SUITE_P(Routes, OtherRoute, testing::ValuesIn(routeNames(false)), testName);
 
 } // namespace

@@ -42,16 +42,19 @@ Playthrough::Playthrough(Options chosen)
 }
 
 void Playthrough::play() {
+    const Driver driver = chooseDriver();
+    play(driver, options.frames.value_or(options.monkey          ? kMonkeyFrames
+                                         : options.route.empty() ? 0
+                                                                 : std::numeric_limits<int>::max()));
+}
+
+void Playthrough::play(const Driver& driver, int lastFrame) {
     if (!options.scene.empty() && std::ranges::count(engine::ScenePlan::names(), options.scene) == 0)
         throw UsageError(fmt::format("there is no scene '{}'", options.scene));
-    const Driver driver = chooseDriver();
 
     game.engine().frame(kFrame);
     if (!options.scene.empty() && options.scene != LevelManager::kTitleScene) passThroughTitle();
 
-    const int lastFrame = options.frames.value_or(options.monkey          ? kMonkeyFrames
-                                                  : options.route.empty() ? 0
-                                                                          : std::numeric_limits<int>::max());
     Hands hands(options.lag);
     while (!engine::device().quitting() && driver(hands) && counted.frames() < lastFrame) countedFrame(hands.deliver());
 }
