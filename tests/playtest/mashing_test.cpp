@@ -137,8 +137,7 @@ std::vector<MashPoint> mashPoints() {
 
 /// Points from which mashing is known to win, until their levels are mended.
 const std::set<std::pair<std::string, int>> kKnownToBeWon = {
-    {"level1-10", 3}, {"level1-10", 4}, {"level1-13", 4}, {"level2-5", 3},
-    {"level2-8", 3},  {"level2-12", 2}, {"level2-12", 3}, {"level2-14", 3},
+    {"level1-10", 3}, {"level1-10", 4}, {"level1-13", 4}, {"level2-8", 3}, {"level2-14", 3},
 };
 
 class MashedFromAPoint : public testing::TestWithParam<MashPoint> {};
