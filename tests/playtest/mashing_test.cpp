@@ -140,7 +140,6 @@ const std::set<std::pair<std::string, int>> kKnownToBeWon = {
     {"level1-10", 3},
     {"level1-10", 4},
     {"level1-13", 4},
-    {"level2-8", 3},
 };
 
 class MashedFromAPoint : public testing::TestWithParam<MashPoint> {};
