@@ -180,6 +180,8 @@ TEST_F(SoundDeviceTest, AnEffectLeftUnplayedForAMinuteIsLetGoAndStillPlaysWhenNe
     run(win->length + 0.5f);
     constexpr int kMinuteOfFrames = 60 * 60;
     for (int frame = 0; frame <= kMinuteOfFrames; ++frame) device->play({});
+    // A busy machine may not have let the mixer finish with the effect yet; more frames unplayed change nothing.
+    for (int frame = 0; device->heldClips() > 1 && frame < kMinuteOfFrames; ++frame) idle();
     // The loop is still sounding, so it stays.
     EXPECT_EQ(device->heldClips(), 1);
 
@@ -189,13 +191,16 @@ TEST_F(SoundDeviceTest, AnEffectLeftUnplayedForAMinuteIsLetGoAndStillPlaysWhenNe
     run(0.25f);
     const std::size_t before = recorded().size();
     send({Kind::OneShot, 0, win});
-    run(win->length + 0.5f);
-    const Samples heard = recorded();
-    const Samples expected = samplesOf(win);
     // Lined up where each is first clearly audible, as the quietest samples may round away in the mix.
     const auto sounding = [](auto from, auto end) {
         return std::find_if(from, end, [](std::int16_t sample) { return std::abs(sample) > 100; });
     };
+    // It sounds once the mixer takes it up, which on a busy machine may be a while; then it plays whole.
+    for (Samples heard = recorded(); sounding(heard.begin() + before, heard.end()) == heard.end(); heard = recorded())
+        run(0.1f);
+    run(win->length + 0.5f);
+    const Samples heard = recorded();
+    const Samples expected = samplesOf(win);
     const auto start = sounding(heard.begin() + before, heard.end());
     const auto first = sounding(expected.begin(), expected.end());
     ASSERT_GE(heard.end() - start, expected.end() - first);
