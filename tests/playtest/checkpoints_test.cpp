@@ -141,7 +141,7 @@ const std::set<std::string> kHunted{"level1-15", "level2-15", "level3-15"};
 // for a listed level that has become safe, so that the list stays true.
 const std::set<std::string> kStillUnsafe{
     "level1-3", "level1-5", "level1-6", "level1-10", "level1-12", "level1-14",
-    "level3-2", "level3-3", "level3-4", "level3-9",  "level3-10", "level3-12",
+    "level3-3", "level3-4", "level3-9", "level3-10", "level3-12",
 };
 
 class Checkpoints : public testing::TestWithParam<std::string> {};
