@@ -99,7 +99,10 @@ private:
 // Levels with a wait or a push that is still too long, each to be struck off once it is mended. The test fails for a
 // listed level that has become brisk, so that the list stays true.
 const std::set<std::string> kStillSlow{
-    "level1-6", "level1-11", "level1-12", "level3-11", "level3-15",
+    "level1-6",
+    "level1-11",
+    "level3-11",
+    "level3-15",
 };
 
 class Waits : public testing::TestWithParam<std::string> {};
