@@ -140,7 +140,10 @@ const std::set<std::string> kHunted{"level1-15", "level2-15", "level3-15"};
 // Levels with a checkpoint that is still in reach of a hazard, each to be struck off once it is mended. The test fails
 // for a listed level that has become safe, so that the list stays true.
 const std::set<std::string> kStillUnsafe{
-    "level1-6", "level3-3", "level3-4", "level3-9", "level3-10",
+    "level1-6",
+    "level3-4",
+    "level3-9",
+    "level3-10",
 };
 
 class Checkpoints : public testing::TestWithParam<std::string> {};
