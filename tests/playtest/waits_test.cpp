@@ -100,7 +100,6 @@ private:
 // listed level that has become brisk, so that the list stays true.
 const std::set<std::string> kStillSlow{
 
-    "level3-11",
     "level3-15",
 };
 
