@@ -61,8 +61,13 @@ std::vector<engine::InputEvent> Window::poll() {
 }
 
 bool Window::wait() {
+    // While a gamepad is open SDL would wake every millisecond to read it, so it is left alone meanwhile. What it did
+    // in the wait is read once the wait is over.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) failInSdl("the window's events can't be waited for");
+    const bool woken = SDL_WaitEvent(&event) != 0;
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "1");
+    if (!woken) failInSdl("the window's events can't be waited for");
     take(event);
     return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
 }
