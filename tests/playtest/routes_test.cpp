@@ -42,7 +42,10 @@ TEST_P(LevelRoute, WinsWithSlowHands) {
 
 // Levels in which a jump of the route still lands out of view. Each comes off the list as it is mended.
 const std::set<std::string> kLandingsOutOfView = {
-    "level1-8", "level3-3", "level3-9", "level3-14", "level3-15",
+    "level3-3",
+    "level3-9",
+    "level3-14",
+    "level3-15",
 };
 
 TEST_P(LevelRoute, ShowsWhereEveryJumpLandsWhileSheIsInTheAir) {
