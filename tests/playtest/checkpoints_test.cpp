@@ -143,7 +143,6 @@ const std::set<std::string> kStillUnsafe{
     "level1-6",
     "level3-4",
     "level3-9",
-    "level3-10",
 };
 
 class Checkpoints : public testing::TestWithParam<std::string> {};
