@@ -142,7 +142,6 @@ const std::set<std::string> kHunted{"level1-15", "level2-15", "level3-15"};
 const std::set<std::string> kStillUnsafe{
     "level1-6",
     "level3-4",
-    "level3-9",
 };
 
 class Checkpoints : public testing::TestWithParam<std::string> {};
