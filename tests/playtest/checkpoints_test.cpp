@@ -141,7 +141,6 @@ const std::set<std::string> kHunted{"level1-15", "level2-15", "level3-15"};
 // for a listed level that has become safe, so that the list stays true.
 const std::set<std::string> kStillUnsafe{
     "level1-6",
-    "level3-4",
 };
 
 class Checkpoints : public testing::TestWithParam<std::string> {};
