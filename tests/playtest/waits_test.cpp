@@ -99,7 +99,6 @@ private:
 // Levels with a wait or a push that is still too long, each to be struck off once it is mended. The test fails for a
 // listed level that has become brisk, so that the list stays true.
 const std::set<std::string> kStillSlow{
-
     "level3-15",
 };
 
