@@ -170,10 +170,7 @@ TEST_P(Checkpoints, AreOutOfReachOfHazardsForOneCarelessPress) {
             if (!reached) break;
         }
     }
-    if (kStillUnsafe.contains(level))
-        EXPECT_THAT(unsafe, testing::Not(testing::IsEmpty())) << "it is safe now: strike it off the list";
-    else
-        EXPECT_THAT(unsafe, testing::IsEmpty());
+    expectFaultsAsListed(kStillUnsafe, level, unsafe);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, Checkpoints, testing::ValuesIn(routeNames(true)), testName);

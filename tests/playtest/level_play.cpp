@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,4 +66,12 @@ std::string apart(const std::function<std::string()>& work) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
         return fmt::format("error: it ended with {}", status);
     return told;
+}
+
+void expectFaultsAsListed(const std::set<std::string>& stillFailing, const std::string& level,
+                          const std::vector<std::string>& faults) {
+    if (stillFailing.contains(level))
+        EXPECT_THAT(faults, testing::Not(testing::IsEmpty())) << "it has none now: strike it off the list";
+    else
+        EXPECT_THAT(faults, testing::IsEmpty());
 }

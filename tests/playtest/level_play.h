@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 /// The routes in the routes folder that are, or are not, named like a level, without their extension.
 std::vector<std::string> routeNames(bool ofLevels);
 std::filesystem::path routeFile(const std::string& name);
@@ -17,3 +19,8 @@ std::string apart(const std::function<std::string()>& work);
 /// Plays a level from its start in the whole game, as `playtest --scene` does, with these orders for every frame, and
 /// gives the errors that were logged meanwhile.
 std::vector<std::string> playLevel(const std::string& level, const playtest::Playthrough::Driver& driver);
+
+/// A level's faults are none, unless it is still listed as failing; a listed level that has none must come off the
+/// list, so that the list stays true.
+void expectFaultsAsListed(const std::set<std::string>& stillFailing, const std::string& level,
+                          const std::vector<std::string>& faults);

@@ -129,10 +129,7 @@ TEST_P(LevelTiming, EveryTimedStepMayBeTakenAQuarterOfASecondEarlierOrLater) {
         }
         wait = end;
     }
-    if (kStillNarrow.contains(level))
-        EXPECT_THAT(narrow, testing::Not(testing::IsEmpty())) << "it is generous now: strike it off the list";
-    else
-        EXPECT_THAT(narrow, testing::IsEmpty());
+    expectFaultsAsListed(kStillNarrow, level, narrow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, LevelTiming, testing::ValuesIn(routeNames(true)), testName);
