@@ -139,9 +139,7 @@ const std::set<std::string> kHunted{"level1-15", "level2-15", "level3-15"};
 
 // Levels with a checkpoint that is still in reach of a hazard, each to be struck off once it is mended. The test fails
 // for a listed level that has become safe, so that the list stays true.
-const std::set<std::string> kStillUnsafe{
-    "level1-6",
-};
+const std::set<std::string> kStillUnsafe{};
 
 class Checkpoints : public testing::TestWithParam<std::string> {};
 
