@@ -45,7 +45,6 @@ const std::set<std::string> kLandingsOutOfView = {
     "level3-3",
     "level3-9",
     "level3-14",
-    "level3-15",
 };
 
 TEST_P(LevelRoute, ShowsWhereEveryJumpLandsWhileSheIsInTheAir) {
