@@ -44,7 +44,6 @@ TEST_P(LevelRoute, WinsWithSlowHands) {
 const std::set<std::string> kLandingsOutOfView = {
     "level3-3",
     "level3-9",
-    "level3-14",
 };
 
 TEST_P(LevelRoute, ShowsWhereEveryJumpLandsWhileSheIsInTheAir) {
