@@ -137,8 +137,6 @@ std::vector<MashPoint> mashPoints() {
 
 /// Points from which mashing is known to win, until their levels are mended.
 const std::set<std::pair<std::string, int>> kKnownToBeWon = {
-    {"level1-10", 3},
-    {"level1-10", 4},
     {"level1-13", 4},
 };
 
