@@ -136,9 +136,7 @@ std::vector<MashPoint> mashPoints() {
 }
 
 /// Points from which mashing is known to win, until their levels are mended.
-const std::set<std::pair<std::string, int>> kKnownToBeWon = {
-    {"level1-13", 4},
-};
+const std::set<std::pair<std::string, int>> kKnownToBeWon = {};
 
 class MashedFromAPoint : public testing::TestWithParam<MashPoint> {};
 
