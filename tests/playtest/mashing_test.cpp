@@ -1,9 +1,13 @@
+#include "engine/math/random.h"
 #include "engine/storage/files.h"
+#include "playtest/level_play.h"
 #include "support/engine_test.h"
 #include "support/program.h"
 
 #include <gmock/gmock.h>
 
+#include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -68,6 +72,77 @@ std::string route(const Mashing& mashing) {
     return "story\n" + mashingSteps(mashing);
 }
 
+/// Plays the steps as a route in the level.
+Outcome playSteps(const std::string& level, const std::string& steps) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path / "mashing.route";
+    engine::replaceFile(file, steps);
+    return runProgram(fmt::format("playtest --scene {} --date 2030-01-01 --route '{}'", level, file.string()));
+}
+
+/// A player who presses every button of play at random: a set of them held for a short span, then another set. Cancel
+/// and start are left out, since in a level they only open the pause menu.
+constexpr std::array kPlayButtons{"left", "right", "up", "down", "jump", "active"};
+constexpr int kLongestPress = 30; // frames
+
+// Presses at random find a way that works once in a hundred tries at a place about a quarter of the time; more tries
+// would make the test too slow. Every run plays the same tries.
+constexpr int kRandomTries = 30;
+
+std::string randomSteps(std::uint64_t seed) {
+    engine::Random random(seed);
+    std::string steps;
+    for (int frames = 0; frames < kPlayFrames;) {
+        const int span = random.range(1, kLongestPress + 1);
+        std::string buttons;
+        for (const char* button : kPlayButtons)
+            if (random.value() < 0.5f) buttons += (buttons.empty() ? "" : "+") + std::string(button);
+        steps += buttons.empty() ? fmt::format("wait {}\n", span) : fmt::format("hold {} {}\n", buttons, span);
+        frames += span;
+    }
+    return steps;
+}
+
+/// Places from which presses at random are known to win or to take the fish, until their levels are mended: by level,
+/// the numbers of its mash points, 0 for its start.
+const std::map<std::string, std::set<int>> kKnownToBeWonAtRandom{
+    {"level1-2", {3}},          {"level1-3", {2}},       {"level1-10", {3}},    {"level1-11", {1}},
+    {"level1-12", {2}},         {"level2-2", {1, 2, 3}}, {"level2-4", {4}},     {"level2-5", {2, 3}},
+    {"level2-6", {0, 1}},       {"level2-7", {3, 4}},    {"level2-8", {2}},     {"level2-11", {1, 2, 3}},
+    {"level2-12", {2}},         {"level2-13", {2, 3}},   {"level2-14", {3, 4}}, {"level3-2", {1}},
+    {"level3-3", {0, 1, 2, 3}}, {"level3-5", {2, 3}},    {"level3-7", {2}},     {"level3-8", {2}},
+    {"level3-9", {2, 3}},       {"level3-11", {3}},
+};
+
+/// A place's faults are none, unless it is listed above.
+void expectRandomPressWinsAsListed(const std::string& level, int point, const std::vector<std::string>& wins) {
+    const auto listed = kKnownToBeWonAtRandom.find(level);
+    const bool known = listed != kKnownToBeWonAtRandom.end() && listed->second.contains(point);
+    expectFaultsAsListed(known ? std::set{level} : std::set<std::string>{}, level, wins);
+}
+
+/// Plays the steps that lead to a place, then each try of presses at random, and gives the tries that won or took a
+/// fish that the route hadn't taken there. Their presses go to the output, to be played again.
+std::vector<std::string> randomPressWins(const std::string& level, const std::string& steps, bool fishBefore) {
+    std::vector<std::string> wins;
+    for (int seed = 0; seed < kRandomTries; ++seed) {
+        const std::string presses = randomSteps(seed);
+        const Outcome outcome = playSteps(level, steps + presses);
+        std::string fault;
+        if (outcome.exitCode != 0)
+            fault = outcome.complaints;
+        else if (const nlohmann::json report = outcome.report();
+                 report["prefs"].value(level, 0) == 1 || report["scene"] != level)
+            fault = "won";
+        else if (!fishBefore && report.value("fish", false))
+            fault = "took the fish";
+        if (fault.empty()) continue;
+        wins.push_back(fmt::format("try {}: {}", seed, fault));
+        std::cout << fmt::format("Try {} {} with these presses:\n{}", seed, fault, presses);
+    }
+    return wins;
+}
+
 /// The levels with a puzzle after the first of each chapter, which only teaches to run and jump.
 std::vector<std::string> puzzleLevels() {
     std::vector<std::string> levels;
@@ -81,18 +156,19 @@ class MashedLevel : public testing::TestWithParam<std::string> {};
 
 TEST_P(MashedLevel, IsNotWonByHoldingAWayAndJumpingInAnyRhythm) {
     const std::string& level = GetParam();
-    const TemporaryFolder folder;
-    const std::filesystem::path file = folder.path / "mashing.route";
     for (const Mashing& mashing : kMashings) {
         SCOPED_TRACE(testing::PrintToString(mashing));
-        engine::replaceFile(file, route(mashing));
-        const Outcome outcome =
-            runProgram(fmt::format("playtest --scene {} --date 2030-01-01 --route '{}'", level, file.string()));
+        const Outcome outcome = playSteps(level, route(mashing));
         ASSERT_EQ(outcome.exitCode, 0) << outcome.complaints;
         const nlohmann::json report = outcome.report();
         EXPECT_NE(report["prefs"].value(level, 0), 1) << "won";
         EXPECT_EQ(report["scene"], level) << "moved on";
     }
+}
+
+TEST_P(MashedLevel, IsNotWonNorItsFishTakenByPressesAtRandom) {
+    const std::string& level = GetParam();
+    expectRandomPressWinsAsListed(level, 0, randomPressWins(level, "story\n", false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mashing, MashedLevel, testing::ValuesIn(puzzleLevels()),
@@ -140,32 +216,34 @@ const std::set<std::pair<std::string, int>> kKnownToBeWon = {};
 
 class MashedFromAPoint : public testing::TestWithParam<MashPoint> {};
 
+/// Whether the route has taken the fish by the point; if so, only a win counts there.
+bool fishBefore(const MashPoint& point) {
+    const Outcome outcome = playSteps(point.level, point.steps);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.complaints;
+    return outcome.exitCode == 0 && outcome.report().value("fish", false);
+}
+
 TEST_P(MashedFromAPoint, NeitherWinsNorTakesTheFish) {
     const MashPoint& point = GetParam();
     if (kKnownToBeWon.contains({point.level, point.number})) GTEST_SKIP() << "known to be won by mashing";
-    const TemporaryFolder folder;
-    const fs::path file = folder.path / "mashing.route";
-    const auto play = [&] {
-        const Outcome outcome =
-            runProgram(fmt::format("playtest --scene {} --date 2030-01-01 --route '{}'", point.level, file.string()));
-        EXPECT_EQ(outcome.exitCode, 0) << outcome.complaints;
-        return outcome.report();
-    };
-    // Where the route has taken the fish already, only a win counts.
-    const bool fishBefore = [&] {
-        engine::replaceFile(file, point.steps);
-        return play().value("fish", false);
-    }();
+    const bool fishTaken = fishBefore(point);
     for (const Mashing& mashing : kMashings) {
         SCOPED_TRACE(testing::PrintToString(mashing));
-        engine::replaceFile(file, point.steps + mashingSteps(mashing));
-        const nlohmann::json report = play();
+        const Outcome outcome = playSteps(point.level, point.steps + mashingSteps(mashing));
+        ASSERT_EQ(outcome.exitCode, 0) << outcome.complaints;
+        const nlohmann::json report = outcome.report();
         EXPECT_NE(report["prefs"].value(point.level, 0), 1) << "won";
         EXPECT_EQ(report["scene"], point.level) << "moved on";
-        if (!fishBefore) {
+        if (!fishTaken) {
             EXPECT_FALSE(report.value("fish", false)) << "took the fish";
         }
     }
+}
+
+TEST_P(MashedFromAPoint, NeitherWinsNorTakesTheFishByPressesAtRandom) {
+    const MashPoint& point = GetParam();
+    expectRandomPressWinsAsListed(point.level, point.number,
+                                  randomPressWins(point.level, point.steps, fishBefore(point)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mashing, MashedFromAPoint, testing::ValuesIn(mashPoints()),
