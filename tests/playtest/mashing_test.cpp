@@ -106,12 +106,11 @@ std::string randomSteps(std::uint64_t seed) {
 /// Places from which presses at random are known to win or to take the fish, until their levels are mended: by level,
 /// the numbers of its mash points, 0 for its start.
 const std::map<std::string, std::set<int>> kKnownToBeWonAtRandom{
-    {"level1-2", {3}},     {"level1-3", {2}},       {"level1-10", {3}},       {"level1-11", {1}},
-    {"level1-12", {2}},    {"level2-2", {1, 2, 3}}, {"level2-4", {4}},        {"level2-6", {0, 1}},
-    {"level2-7", {3, 4}},  {"level2-8", {2}},       {"level2-11", {1, 2, 3}}, {"level2-12", {2}},
-    {"level2-13", {2, 3}}, {"level2-14", {3, 4}},   {"level3-2", {1}},        {"level3-3", {0, 1, 2, 3}},
-    {"level3-5", {2, 3}},  {"level3-7", {2}},       {"level3-8", {2}},        {"level3-9", {2, 3}},
-    {"level3-11", {3}},
+    {"level1-2", {3}},     {"level1-3", {2}},        {"level1-10", {3}},         {"level1-11", {1}},
+    {"level1-12", {2}},    {"level2-4", {4}},        {"level2-6", {0, 1}},       {"level2-7", {3, 4}},
+    {"level2-8", {2}},     {"level2-11", {1, 2, 3}}, {"level2-12", {2}},         {"level2-13", {2, 3}},
+    {"level2-14", {3, 4}}, {"level3-2", {1}},        {"level3-3", {0, 1, 2, 3}}, {"level3-5", {2, 3}},
+    {"level3-7", {2}},     {"level3-8", {2}},        {"level3-9", {2, 3}},       {"level3-11", {3}},
 };
 
 /// A place's faults are none, unless it is listed above.
