@@ -6,9 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <iostream>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -80,22 +82,25 @@ Outcome playSteps(const std::string& level, const std::string& steps) {
     return runProgram(fmt::format("playtest --scene {} --date 2030-01-01 --route '{}'", level, file.string()));
 }
 
-/// A player who presses every button of play at random: a set of them held for a short span, then another set. Cancel
+/// A player who presses the buttons of play at random: a set of them held for a short span, then another set. Cancel
 /// and start are left out, since in a level they only open the pause menu.
-constexpr std::array kPlayButtons{"left", "right", "up", "down", "jump", "active"};
+constexpr std::array<const char*, 6> kPlayButtons{"left", "right", "up", "down", "jump", "active"};
+/// The same player, but for the action button (the last): she runs, hops and climbs, and never uses a block, a lantern
+/// or a lever, so whatever she reaches she reaches without the level's idea.
+constexpr std::span<const char* const> kHopButtons = std::span(kPlayButtons).first<kPlayButtons.size() - 1>();
 constexpr int kLongestPress = 30; // frames
 
 // Presses at random find a way that works once in a hundred tries at a place about a quarter of the time; more tries
 // would make the test too slow. Every run plays the same tries.
 constexpr int kRandomTries = 30;
 
-std::string randomSteps(std::uint64_t seed) {
+std::string randomSteps(std::uint64_t seed, std::span<const char* const> pressed) {
     engine::Random random(seed);
     std::string steps;
     for (int frames = 0; frames < kPlayFrames;) {
         const int span = random.range(1, kLongestPress + 1);
         std::string buttons;
-        for (const char* button : kPlayButtons)
+        for (const char* button : pressed)
             if (random.value() < 0.5f) buttons += (buttons.empty() ? "" : "+") + std::string(button);
         steps += buttons.empty() ? fmt::format("wait {}\n", span) : fmt::format("hold {} {}\n", buttons, span);
         frames += span;
@@ -106,11 +111,7 @@ std::string randomSteps(std::uint64_t seed) {
 /// Places from which presses at random are known to win or to take the fish, until their levels are mended: by level,
 /// the numbers of its mash points, 0 for its start.
 const std::map<std::string, std::set<int>> kKnownToBeWonAtRandom{
-    {"level1-2", {3}},     {"level1-3", {2}},        {"level1-10", {3}},         {"level1-11", {1}},
-    {"level1-12", {2}},    {"level2-4", {4}},        {"level2-6", {0, 1}},       {"level2-7", {3, 4}},
-    {"level2-8", {2}},     {"level2-11", {1, 2, 3}}, {"level2-12", {2}},         {"level2-13", {2, 3}},
-    {"level2-14", {3, 4}}, {"level3-2", {1}},        {"level3-3", {0, 1, 2, 3}}, {"level3-5", {2, 3}},
-    {"level3-7", {2}},     {"level3-8", {2}},        {"level3-9", {2, 3}},       {"level3-11", {3}},
+    {"level2-5", {3}}, {"level2-6", {0}}, {"level2-11", {3}}, {"level2-12", {2}}, {"level3-3", {0}},
 };
 
 /// A place's faults are none, unless it is listed above.
@@ -122,10 +123,11 @@ void expectRandomPressWinsAsListed(const std::string& level, int point, const st
 
 /// Plays the steps that lead to a place, then each try of presses at random, and gives the tries that won or took a
 /// fish that the route hadn't taken there. Their presses go to the output, to be played again.
-std::vector<std::string> randomPressWins(const std::string& level, const std::string& steps, bool fishBefore) {
+std::vector<std::string> randomPressWins(const std::string& level, const std::string& steps, bool fishBefore,
+                                         std::span<const char* const> pressed) {
     std::vector<std::string> wins;
     for (int seed = 0; seed < kRandomTries; ++seed) {
-        const std::string presses = randomSteps(seed);
+        const std::string presses = randomSteps(seed, pressed);
         const Outcome outcome = playSteps(level, steps + presses);
         std::string fault;
         if (outcome.exitCode != 0)
@@ -167,7 +169,7 @@ TEST_P(MashedLevel, IsNotWonByHoldingAWayAndJumpingInAnyRhythm) {
 
 TEST_P(MashedLevel, IsNotWonNorItsFishTakenByPressesAtRandom) {
     const std::string& level = GetParam();
-    expectRandomPressWinsAsListed(level, 0, randomPressWins(level, "story\n", false));
+    expectRandomPressWinsAsListed(level, 0, randomPressWins(level, "story\n", false, kPlayButtons));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mashing, MashedLevel, testing::ValuesIn(puzzleLevels()),
@@ -239,10 +241,12 @@ TEST_P(MashedFromAPoint, NeitherWinsNorTakesTheFish) {
     }
 }
 
-TEST_P(MashedFromAPoint, NeitherWinsNorTakesTheFishByPressesAtRandom) {
+// Part-way along, the idea's last use may lie a press of the action button away, which a player who presses every
+// button finds as soon as one who sees the way: only hops must get nowhere.
+TEST_P(MashedFromAPoint, NeitherWinsNorTakesTheFishByHopsAtRandom) {
     const MashPoint& point = GetParam();
     expectRandomPressWinsAsListed(point.level, point.number,
-                                  randomPressWins(point.level, point.steps, fishBefore(point)));
+                                  randomPressWins(point.level, point.steps, fishBefore(point), kHopButtons));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mashing, MashedFromAPoint, testing::ValuesIn(mashPoints()),
