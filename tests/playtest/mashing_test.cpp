@@ -53,6 +53,7 @@ constexpr Mashing kMashings[] = {
     {"right", 8, 37},
     {"right", 31, 30},
     {"right", 45, 44},
+    {"left", 0, kPlayFrames},
     {"left", kPlayFrames, 0},
     {"left", 2, 3},
     {"left", 5, 12},
