@@ -38,26 +38,10 @@ std::ostream& operator<<(std::ostream& out, const Mashing& mashing) {
 // Short taps and long leaps, quick and slow rhythms; the period lengths share few factors, so the jumps meet a
 // machine's cycle at many phases. Most levels run to the right.
 constexpr Mashing kMashings[] = {
-    {"right", 0, kPlayFrames},
-    {"right", kPlayFrames, 0},
-    {"right", 1, 1},
-    {"right", 2, 2},
-    {"right", 1, 5},
-    {"right", 4, 3},
-    {"right", 2, 9},
-    {"right", 9, 4},
-    {"right", 6, 11},
-    {"right", 13, 7},
-    {"right", 3, 26},
-    {"right", 20, 11},
-    {"right", 8, 37},
-    {"right", 31, 30},
-    {"right", 45, 44},
-    {"left", 0, kPlayFrames},
-    {"left", kPlayFrames, 0},
-    {"left", 2, 3},
-    {"left", 5, 12},
-    {"left", 13, 8},
+    {"right", 0, kPlayFrames}, {"right", kPlayFrames, 0}, {"right", 1, 1},  {"right", 2, 2},   {"right", 1, 5},
+    {"right", 4, 3},           {"right", 2, 9},           {"right", 9, 4},  {"right", 6, 11},  {"right", 13, 7},
+    {"right", 3, 26},          {"right", 20, 11},         {"right", 8, 37}, {"right", 31, 30}, {"right", 45, 44},
+    {"left", 0, kPlayFrames},  {"left", kPlayFrames, 0},  {"left", 2, 3},   {"left", 5, 12},   {"left", 13, 8},
     {"left", 30, 31},
 };
 
