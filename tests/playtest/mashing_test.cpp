@@ -96,7 +96,6 @@ std::string randomSteps(std::uint64_t seed, std::span<const char* const> pressed
 /// Places from which presses at random are known to win or to take the fish, until their levels are mended: by level,
 /// the numbers of its mash points, 0 for its start.
 const std::map<std::string, std::set<int>> kKnownToBeWonAtRandom{
-    {"level2-12", {2}},
     {"level3-3", {0}},
 };
 
