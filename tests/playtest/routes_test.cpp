@@ -42,7 +42,6 @@ TEST_P(LevelRoute, WinsWithSlowHands) {
 
 // Levels in which a jump of the route still lands out of view. Each comes off the list as it is mended.
 const std::set<std::string> kLandingsOutOfView = {
-    "level3-3",
     "level3-9",
 };
 
