@@ -95,9 +95,7 @@ std::string randomSteps(std::uint64_t seed, std::span<const char* const> pressed
 
 /// Places from which presses at random are known to win or to take the fish, until their levels are mended: by level,
 /// the numbers of its mash points, 0 for its start.
-const std::map<std::string, std::set<int>> kKnownToBeWonAtRandom{
-    {"level3-3", {0}},
-};
+const std::map<std::string, std::set<int>> kKnownToBeWonAtRandom{};
 
 /// A place's faults are none, unless it is listed above.
 void expectRandomPressWinsAsListed(const std::string& level, int point, const std::vector<std::string>& wins) {
