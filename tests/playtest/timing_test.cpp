@@ -53,9 +53,7 @@ std::vector<std::string> routeLines(const std::string& level) {
 
 // Levels with a timed step that still leaves less than the leeway, each to be struck off once it is mended. The test
 // fails for a listed level that has become generous, so that the list stays true.
-const std::set<std::string> kStillNarrow{
-    "level3-9",
-};
+const std::set<std::string> kStillNarrow{};
 
 class LevelTiming : public testing::TestWithParam<std::string> {
 protected:
