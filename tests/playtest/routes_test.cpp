@@ -41,9 +41,7 @@ TEST_P(LevelRoute, WinsWithSlowHands) {
 }
 
 // Levels in which a jump of the route still lands out of view. Each comes off the list as it is mended.
-const std::set<std::string> kLandingsOutOfView = {
-    "level3-9",
-};
+const std::set<std::string> kLandingsOutOfView{};
 
 TEST_P(LevelRoute, ShowsWhereEveryJumpLandsWhileSheIsInTheAir) {
     const std::string& level = GetParam();
