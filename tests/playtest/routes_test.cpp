@@ -53,6 +53,25 @@ TEST_P(LevelRoute, ShowsWhereEveryJumpLandsWhileSheIsInTheAir) {
                                                   "landing; by: how far out; frames: for how long";
 }
 
+// Levels in which a jump of the route passes over thorns or haze that the camera doesn't show while she is above them.
+// Each comes off the list as it is mended.
+const std::set<std::string> kHazardsOutOfView{
+    "level1-1",  "level1-2",  "level1-3",  "level1-5", "level1-7",  "level1-8",  "level1-9",
+    "level1-10", "level1-14", "level1-15", "level2-3", "level2-10", "level2-14", "level3-1",
+    "level3-2",  "level3-4",  "level3-5",  "level3-8", "level3-10", "level3-13", "level3-14",
+};
+
+TEST_P(LevelRoute, ShowsTheHazardUnderHerWhileSheIsInTheAir) {
+    const std::string& level = GetParam();
+    const nlohmann::json unseen = play(fmt::format("--scene {} --date 2030-01-01", level))["hazards_out_of_view"];
+    if (kHazardsOutOfView.contains(level))
+        EXPECT_FALSE(unseen.empty()) << "every hazard under her is in view now: take it off the list";
+    else
+        EXPECT_THAT(unseen, testing::IsEmpty()) << "frame: the first at which the hazard under her was out of view; "
+                                                   "x, y: its top where it lay furthest out; by: how far; frames: for "
+                                                   "how long";
+}
+
 using BossRoute = LevelRoute;
 
 TEST_P(BossRoute, WinsHoweverTheDiceFall) {

@@ -19,8 +19,22 @@ struct BlindLanding {
     int frames = 0;
 };
 
+/// A flight over a hazard (thorns, or a haze that shows) that the camera didn't show while she was above it: what she
+/// would come down on if she fell short.
+struct UnseenHazard {
+    /// The first frame at which the hazard under her was out of view.
+    int frame = 0;
+    /// The top of the hazard straight under her feet, where it lay furthest out of view.
+    engine::Vec2 point{0};
+    /// How far out it lay then, less the margin, in world units.
+    float by = 0;
+    /// For how many frames of the flight the hazard under her was out of view.
+    int frames = 0;
+};
+
 /// Follows the cat's flights and finds those that land out of view: asked after every frame, it keeps what the camera
 /// showed while she was in the air, and when she comes down, looks back to see whether that place was in each view.
+/// It also looks straight down from her at every frame of a flight, and the hazard it meets first must be in view then.
 class LandingWatch {
 public:
     /// How much of the view's rim doesn't count as showing what lies there, in world units.
@@ -30,6 +44,7 @@ public:
     void look(int frame);
 
     const std::vector<BlindLanding>& blind() const { return found; }
+    const std::vector<UnseenHazard>& unseenHazards() const { return hazards; }
 
 private:
     struct Moment {
@@ -43,12 +58,16 @@ private:
     };
 
     void land(engine::Vec2 feet);
+    void lookDown(engine::Vec2 feet, int frame, const Moment& view);
 
     std::vector<Moment> flight;
     engine::Vec2 lastFeet{0};
     float lastRise = 0;
     std::string scene;
     std::vector<BlindLanding> found;
+    /// This flight's, until she comes down.
+    UnseenHazard hazard;
+    std::vector<UnseenHazard> hazards;
 };
 
 } // namespace playtest

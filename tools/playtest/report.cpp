@@ -63,6 +63,17 @@ Json blindLandings(const LandingWatch& watch) {
     return all;
 }
 
+Json unseenHazards(const LandingWatch& watch) {
+    Json all = Json::array();
+    for (const UnseenHazard& unseen : watch.unseenHazards())
+        all.push_back({{"frame", unseen.frame},
+                       {"x", plain(unseen.point.x)},
+                       {"y", plain(unseen.point.y)},
+                       {"by", plain(unseen.by)},
+                       {"frames", unseen.frames}});
+    return all;
+}
+
 } // namespace
 
 Json timings(std::vector<double> times) {
@@ -107,6 +118,7 @@ Json report(const Tally& tally) {
              {"components", componentCounts()},
              {"state", stateHash()},
              {"landings_out_of_view", blindLandings(tally.landings)},
+             {"hazards_out_of_view", unseenHazards(tally.landings)},
              {"logic_ms", timings(tally.logicMilliseconds)}};
     if (const auto generator = LevelGenerator::find()) all["path"] = challengePath(generator->layout());
     return all;
