@@ -7,11 +7,11 @@ namespace {
 class Landings : public GameTest {
 protected:
     /// Plays the route in the level, watching every frame, and gives the flights that came down out of view.
-    std::vector<playtest::BlindLanding> watch(const std::string& level, const std::string& route) {
+    std::vector<playtest::OutOfView> watch(const std::string& level, const std::string& route) {
         return play(level, route).blind();
     }
 
-    std::vector<playtest::UnseenHazard> hazardsUnder(const std::string& level, const std::string& route) {
+    std::vector<playtest::OutOfView> hazardsUnder(const std::string& level, const std::string& route) {
         return play(level, route).unseenHazards();
     }
 
@@ -50,10 +50,10 @@ TEST_F(Landings, AHopOnTheGroundLandsInView) {
 }
 
 TEST_F(Landings, AJumpDownAShaftDeeperThanTheViewLandsOutOfItUntilShePassesHalfway) {
-    const std::vector<playtest::BlindLanding> blind = watch(kShaft, "run to 3\njump to 7.5\nexpect grounded");
+    const std::vector<playtest::OutOfView> blind = watch(kShaft, "run to 3\njump to 7.5\nexpect grounded");
     ASSERT_EQ(blind.size(), 1);
-    EXPECT_NEAR(blind[0].landing.x, 7.5f, 0.2f);
-    EXPECT_NEAR(blind[0].landing.y, 1, 0.05f);
+    EXPECT_NEAR(blind[0].point.x, 7.5f, 0.2f);
+    EXPECT_NEAR(blind[0].point.y, 1, 0.05f);
     // From her take-off until the floor comes up past the bottom edge, less the margin.
     EXPECT_GT(blind[0].by, 9 - 3.6f - 0.2f);
     EXPECT_GT(blind[0].frames, 10);
@@ -80,8 +80,7 @@ map: |
 )";
 
 TEST_F(Landings, AJumpOverThornsDeeperThanTheViewShowsBelowHerPassesOverThemUnseen) {
-    const std::vector<playtest::UnseenHazard> unseen =
-        hazardsUnder(kThornPit, "run to 3\njump to 6.5\nexpect grounded");
+    const std::vector<playtest::OutOfView> unseen = hazardsUnder(kThornPit, "run to 3\njump to 6.5\nexpect grounded");
     ASSERT_EQ(unseen.size(), 1);
     EXPECT_THAT(unseen[0].point.x, testing::AllOf(testing::Gt(3.5), testing::Lt(5.5)));
     // The top of what kills, a little inside the thorns that show.

@@ -43,16 +43,6 @@ TEST_P(LevelRoute, WinsWithSlowHands) {
 // Levels in which a jump of the route still lands out of view. Each comes off the list as it is mended.
 const std::set<std::string> kLandingsOutOfView{};
 
-TEST_P(LevelRoute, ShowsWhereEveryJumpLandsWhileSheIsInTheAir) {
-    const std::string& level = GetParam();
-    const nlohmann::json blind = play(fmt::format("--scene {} --date 2030-01-01", level))["landings_out_of_view"];
-    if (kLandingsOutOfView.contains(level))
-        EXPECT_FALSE(blind.empty()) << "every landing is in view now: take it off the list";
-    else
-        EXPECT_THAT(blind, testing::IsEmpty()) << "frame: the first at which the landing was out of view; x, y: the "
-                                                  "landing; by: how far out; frames: for how long";
-}
-
 // Levels in which a jump of the route passes over thorns or haze that the camera doesn't show while she is above them.
 // Each comes off the list as it is mended.
 const std::set<std::string> kHazardsOutOfView{
@@ -61,15 +51,28 @@ const std::set<std::string> kHazardsOutOfView{
     "level3-2",  "level3-4",  "level3-5",  "level3-8", "level3-10", "level3-13", "level3-14",
 };
 
-TEST_P(LevelRoute, ShowsTheHazardUnderHerWhileSheIsInTheAir) {
-    const std::string& level = GetParam();
-    const nlohmann::json unseen = play(fmt::format("--scene {} --date 2030-01-01", level))["hazards_out_of_view"];
-    if (kHazardsOutOfView.contains(level))
-        EXPECT_FALSE(unseen.empty()) << "every hazard under her is in view now: take it off the list";
-    else
-        EXPECT_THAT(unseen, testing::IsEmpty()) << "frame: the first at which the hazard under her was out of view; "
-                                                   "x, y: its top where it lay furthest out; by: how far; frames: for "
-                                                   "how long";
+class FlightsInView : public LevelRoute {
+protected:
+    /// No flight of the route is listed under `key` in the report, unless the level is among `stillOut`, which must
+    /// then have one, so that the list stays true.
+    void expectInView(const std::string& key, const std::set<std::string>& stillOut, const std::string& what) const {
+        const std::string& level = GetParam();
+        const nlohmann::json flights = play(fmt::format("--scene {} --date 2030-01-01", level))[key];
+        if (stillOut.contains(level))
+            EXPECT_FALSE(flights.empty()) << what << " is always in view now: take it off the list";
+        else
+            EXPECT_THAT(flights, testing::IsEmpty())
+                << "frame: the first at which " << what << " was out of view; x, y: "
+                << "where it lay furthest out; by: how far; frames: for how long";
+    }
+};
+
+TEST_P(FlightsInView, ShowWhereSheComesDown) {
+    expectInView("landings_out_of_view", kLandingsOutOfView, "where she came down");
+}
+
+TEST_P(FlightsInView, ShowTheHazardUnderHer) {
+    expectInView("hazards_out_of_view", kHazardsOutOfView, "the hazard under her");
 }
 
 using BossRoute = LevelRoute;
@@ -92,6 +95,7 @@ TEST_P(OtherRoute, PlaysToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, LevelRoute, testing::ValuesIn(routeNames(true)), testName);
+INSTANTIATE_TEST_SUITE_P(Routes, FlightsInView, testing::ValuesIn(routeNames(true)), testName);
 INSTANTIATE_TEST_SUITE_P(Routes, BossRoute, testing::Values("level1-15", "level2-15", "level3-15"), testName);
 INSTANTIATE_TEST_SUITE_P(Routes, OtherRoute, testing::ValuesIn(routeNames(false)), testName);
 

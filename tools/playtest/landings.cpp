@@ -90,7 +90,7 @@ void LandingWatch::lookDown(engine::Vec2 feet, int frame, const Moment& view) {
 }
 
 void LandingWatch::land(engine::Vec2 feet) {
-    BlindLanding blind{.landing = feet};
+    OutOfView blind{.point = feet};
     for (const Moment& moment : flight) {
         // Across a seam, the place shows where she sees it: on this side, or beyond the edge it is joined to.
         const float by = std::min(outside(feet, moment.centre, moment.halfSize, moment.angle),

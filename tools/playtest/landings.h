@@ -7,28 +7,15 @@
 
 namespace playtest {
 
-/// A flight of the cat whose end the camera did not show at some moment while she was in the air.
-struct BlindLanding {
-    /// The first frame of the flight at which its end was out of view, counted as the tally counts them.
+/// A place that the camera didn't show at some moment of one of her flights, while she was in the air.
+struct OutOfView {
+    /// The first frame of the flight at which it was out of view, counted as the tally counts them.
     int frame = 0;
-    /// Where her feet came down: on ground, in water, inside a block, on a bounce, or where she died.
-    engine::Vec2 landing{0};
-    /// How far at most that point lay outside the view, less the margin, in world units.
-    float by = 0;
-    /// For how many frames of the flight it was out of view.
-    int frames = 0;
-};
-
-/// A flight over a hazard (thorns, or a haze that shows) that the camera didn't show while she was above it: what she
-/// would come down on if she fell short.
-struct UnseenHazard {
-    /// The first frame at which the hazard under her was out of view.
-    int frame = 0;
-    /// The top of the hazard straight under her feet, where it lay furthest out of view.
+    /// Where it lay furthest out of view.
     engine::Vec2 point{0};
     /// How far out it lay then, less the margin, in world units.
     float by = 0;
-    /// For how many frames of the flight the hazard under her was out of view.
+    /// For how many frames of the flight it was out of view.
     int frames = 0;
 };
 
@@ -43,8 +30,12 @@ public:
     /// `frame` is the number of the frame just played.
     void look(int frame);
 
-    const std::vector<BlindLanding>& blind() const { return found; }
-    const std::vector<UnseenHazard>& unseenHazards() const { return hazards; }
+    /// Where she came down (on ground, in water, inside a block, on a bounce, or where she died), when it was out of
+    /// view.
+    const std::vector<OutOfView>& blind() const { return found; }
+    /// The top of the thorns or haze straight under her feet, for flights over one that was out of view then: what she
+    /// would come down on if she fell short.
+    const std::vector<OutOfView>& unseenHazards() const { return hazards; }
 
 private:
     struct Moment {
@@ -64,10 +55,10 @@ private:
     engine::Vec2 lastFeet{0};
     float lastRise = 0;
     std::string scene;
-    std::vector<BlindLanding> found;
+    std::vector<OutOfView> found;
     /// This flight's, until she comes down.
-    UnseenHazard hazard;
-    std::vector<UnseenHazard> hazards;
+    OutOfView hazard;
+    std::vector<OutOfView> hazards;
 };
 
 } // namespace playtest

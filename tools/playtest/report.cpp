@@ -52,25 +52,14 @@ std::string stateHash() {
     return fmt::format("{:016x}", hash);
 }
 
-Json blindLandings(const LandingWatch& watch) {
+Json outOfView(const std::vector<OutOfView>& flights) {
     Json all = Json::array();
-    for (const BlindLanding& blind : watch.blind())
-        all.push_back({{"frame", blind.frame},
-                       {"x", plain(blind.landing.x)},
-                       {"y", plain(blind.landing.y)},
-                       {"by", plain(blind.by)},
-                       {"frames", blind.frames}});
-    return all;
-}
-
-Json unseenHazards(const LandingWatch& watch) {
-    Json all = Json::array();
-    for (const UnseenHazard& unseen : watch.unseenHazards())
-        all.push_back({{"frame", unseen.frame},
-                       {"x", plain(unseen.point.x)},
-                       {"y", plain(unseen.point.y)},
-                       {"by", plain(unseen.by)},
-                       {"frames", unseen.frames}});
+    for (const OutOfView& flight : flights)
+        all.push_back({{"frame", flight.frame},
+                       {"x", plain(flight.point.x)},
+                       {"y", plain(flight.point.y)},
+                       {"by", plain(flight.by)},
+                       {"frames", flight.frames}});
     return all;
 }
 
@@ -117,8 +106,8 @@ Json report(const Tally& tally) {
              {"events", tally.events},
              {"components", componentCounts()},
              {"state", stateHash()},
-             {"landings_out_of_view", blindLandings(tally.landings)},
-             {"hazards_out_of_view", unseenHazards(tally.landings)},
+             {"landings_out_of_view", outOfView(tally.landings.blind())},
+             {"hazards_out_of_view", outOfView(tally.landings.unseenHazards())},
              {"logic_ms", timings(tally.logicMilliseconds)}};
     if (const auto generator = LevelGenerator::find()) all["path"] = challengePath(generator->layout());
     return all;
