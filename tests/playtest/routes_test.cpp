@@ -53,26 +53,24 @@ const std::set<std::string> kHazardsOutOfView{
 
 class FlightsInView : public LevelRoute {
 protected:
-    /// No flight of the route is listed under `key` in the report, unless the level is among `stillOut`, which must
-    /// then have one, so that the list stays true.
-    void expectInView(const std::string& key, const std::set<std::string>& stillOut, const std::string& what) const {
-        const std::string& level = GetParam();
-        const nlohmann::json flights = play(fmt::format("--scene {} --date 2030-01-01", level))[key];
-        if (stillOut.contains(level))
-            EXPECT_FALSE(flights.empty()) << what << " is always in view now: take it off the list";
-        else
-            EXPECT_THAT(flights, testing::IsEmpty())
-                << "frame: the first at which " << what << " was out of view; x, y: "
-                << "where it lay furthest out; by: how far; frames: for how long";
+    /// The flights that the report lists under `key`, each as where and when `what` was out of view.
+    std::vector<std::string> outOfView(const std::string& key, const std::string& what) const {
+        std::vector<std::string> flights;
+        const nlohmann::json report = play(fmt::format("--scene {} --date 2030-01-01", GetParam()));
+        for (const nlohmann::json& flight : report[key])
+            flights.push_back(fmt::format("{} at ({}, {}), out by {} for {} frames from frame {}", what,
+                                          flight["x"].dump(), flight["y"].dump(), flight["by"].dump(),
+                                          flight["frames"].dump(), flight["frame"].dump()));
+        return flights;
     }
 };
 
 TEST_P(FlightsInView, ShowWhereSheComesDown) {
-    expectInView("landings_out_of_view", kLandingsOutOfView, "where she came down");
+    expectFaultsAsListed(kLandingsOutOfView, GetParam(), outOfView("landings_out_of_view", "where she came down"));
 }
 
 TEST_P(FlightsInView, ShowTheHazardUnderHer) {
-    expectInView("hazards_out_of_view", kHazardsOutOfView, "the hazard under her");
+    expectFaultsAsListed(kHazardsOutOfView, GetParam(), outOfView("hazards_out_of_view", "the hazard under her"));
 }
 
 using BossRoute = LevelRoute;
