@@ -45,12 +45,7 @@ const std::set<std::string> kLandingsOutOfView{};
 
 // Levels in which a jump of the route passes over thorns or haze that the camera doesn't show while she is above them.
 // Each comes off the list as it is mended.
-const std::set<std::string> kHazardsOutOfView{
-    "level1-5",
-    "level1-7",
-    "level1-9",
-    "level3-13",
-};
+const std::set<std::string> kHazardsOutOfView{"level1-9"};
 
 class FlightsInView : public LevelRoute {
 protected:
