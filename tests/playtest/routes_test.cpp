@@ -45,7 +45,7 @@ const std::set<std::string> kLandingsOutOfView{};
 
 // Levels in which a jump of the route passes over thorns or haze that the camera doesn't show while she is above them.
 // Each comes off the list as it is mended.
-const std::set<std::string> kHazardsOutOfView{"level1-9"};
+const std::set<std::string> kHazardsOutOfView{};
 
 class FlightsInView : public LevelRoute {
 protected:
